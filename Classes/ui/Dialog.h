@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/LayoutLayer.h"
+
+namespace zorvanta {
+
+/// The base of all dialogs. From its first frame until it is gone it dims and blocks the whole screen.
+class Dialog : public LayoutLayer {
+public:
+    /// Pops the dialog out and removes it. From now on it takes no touches; closing it again does nothing.
+    void close();
+    bool isClosing() const { return closing_; }
+
+protected:
+    /// Loads the layout of that name.
+    bool init(std::string_view layoutName);
+
+    /// The dialog has come on stage for the first time and begins to pop in.
+    virtual void onOpen() {}
+    /// Pops the dialog in, once. An override calls this one.
+    void onEntryFinished() override;
+
+private:
+    Node* backdrop_ = nullptr;
+    bool opened_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace zorvanta

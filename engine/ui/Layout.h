@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+/// Builds the widgets that a layout file describes (see docs/resources.md). The root stands on its bottom
+/// left corner at (0, 0), and has the visible size unless the file gives it another.
+/// A missing or malformed file logs one error and gives null.
+Ref<Widget> loadLayout(const std::string& path);
+
+}  // namespace engine
