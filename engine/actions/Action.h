@@ -6,6 +6,9 @@ namespace engine {
 
 class Node;
 
+/// Sixty float sixtieths fall just short of a second; a wait is over when no more than this is left of it.
+constexpr float kTimeTolerance = 1e-4f;
+
 /// Something that happens to a node over a fixed time. To make a new kind, override `update`, and
 /// `startWithTarget` to note where the node starts from. Actions.h has the ready-made ones.
 class Action : public Object {
@@ -13,6 +16,7 @@ public:
     explicit Action(float duration = 0) : duration_(duration) {}
 
     float getDuration() const { return duration_; }
+    float getElapsed() const { return elapsed_; }
     Node* getTarget() const { return target_; }
 
     /// Begins a run. An action can be run again, which is how it repeats.
@@ -26,8 +30,7 @@ public:
 
     /// Moves on by dt seconds.
     virtual void advance(float dt);
-    /// True once the run is complete or stopped.
-    virtual bool isDone() const { return !target_ || completed_; }
+    bool isDone() const { return completed_; }
 
 protected:
     void setDuration(float duration) { duration_ = duration; }

@@ -43,7 +43,7 @@ Ref<Action> removeSelf();
 Ref<Action> sequence(std::vector<Ref<Action>> steps);
 /// Runs all at once and lasts as long as the longest.
 Ref<Action> spawn(std::vector<Ref<Action>> parts);
-Ref<Action> repeat(Ref<Action> action, int times);
+Ref<Action> repeat(const Ref<Action>& action, int times);
 /// Cannot be a part of another action.
 Ref<Action> forever(Ref<Action> action);
 

@@ -60,6 +60,7 @@ private:
     struct Request {
         Change change;
         Ref<Scene> scene;
+        Ref<Transition> transition;
         std::function<Ref<Transition>(Scene&)> chooseTransition;
     };
 
