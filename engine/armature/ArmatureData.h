@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/armature/Track.h"
+#include "engine/armature/Channel.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 
@@ -20,11 +20,13 @@ struct Bone {
     /// Comes between the parent and the pose: the mirroring or the turn that makes this bone a twin.
     Transform mount;
     Pose rest;
-    /// Where the bone's origin lies in the armature at rest.
-    Vec2 restOrigin{0};
+    /// From the bone's space to the armature's, at rest.
+    Transform restSpace;
     Blend blend = Blend::Normal;
     /// Indices into the armature's pictures.
     std::vector<int> frames;
+
+    Vec2 restOrigin() const { return restSpace.apply({0, 0}); }
 };
 
 struct Movement {

@@ -1,0 +1,63 @@
+#include "engine/armature/ArmatureDataManager.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/armature/SkeletonReader.h"
+#include "engine/core/Tasks.h"
+#include "engine/render/SpriteFrameCache.h"
+
+namespace engine {
+namespace {
+
+std::string nameOf(const std::string& path) {
+    return std::filesystem::path(path).stem();
+}
+
+/// Loads the files behind the pictures, then calls back.
+void preloadPictures(const std::vector<std::string>& pictures, const std::function<void()>& done) {
+    if (pictures.empty()) return done();
+    const auto pending = std::make_shared<std::size_t>(pictures.size());
+    for (const std::string& picture : pictures) {
+        SpriteFrameCache::instance().preload(picture, [pending, done](bool) {
+            if (--*pending == 0) done();
+        });
+    }
+}
+
+}  // namespace
+
+void ArmatureDataManager::load(const std::string& path) {
+    const std::string name = nameOf(path);
+    if (armatures_.contains(name)) return;
+    if (std::optional<Skeleton> skeleton = readSkeleton(path)) add(name, std::move(*skeleton));
+}
+
+void ArmatureDataManager::loadInBackground(const std::string& path, std::function<void()> done) {
+    const std::string name = nameOf(path);
+    if (armatures_.contains(name)) return runInBackground([] {}, std::move(done));
+
+    const auto skeleton = std::make_shared<std::optional<Skeleton>>();
+    const auto finish = [this, name, skeleton, done = std::move(done)] {
+        if (*skeleton) add(name, **skeleton);
+        if (done) done();
+    };
+    runInBackground(
+        [skeleton, path] { *skeleton = readSkeleton(path); },
+        [skeleton, finish] { *skeleton ? preloadPictures((*skeleton)->pictureNames, finish) : finish(); });
+}
+
+Ref<const ArmatureData> ArmatureDataManager::find(const std::string& name) const {
+    const auto found = armatures_.find(name);
+    return found == armatures_.end() ? nullptr : found->second;
+}
+
+void ArmatureDataManager::removeUnused() {
+    std::erase_if(armatures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void ArmatureDataManager::add(const std::string& name, Skeleton skeleton) {
+    if (!armatures_.contains(name)) armatures_.emplace(name, make<ArmatureData>(name, std::move(skeleton)));
+}
+
+}  // namespace engine
