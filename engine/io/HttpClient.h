@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,8 +17,8 @@ struct HttpResponse {
     std::string error;
 };
 
-/// Sends GET requests from a worker thread and answers on the main thread, to which it belongs. Requests
-/// to one path go out one after the other, in the order asked for; the rest do not wait for each other.
+/// Sends GET requests from a worker thread, one after the other, and answers them in the same order on the
+/// main thread, to which it belongs.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -45,12 +45,11 @@ public:
 
 private:
     class Worker;
-    using Callbacks = std::map<int, Callback>;
+    using Callbacks = std::deque<Callback>;
 
     std::chrono::milliseconds connectTimeout_ = std::chrono::seconds(30);
     std::chrono::milliseconds readTimeout_ = std::chrono::seconds(30);
-    int lastRequest_ = 0;
-    /// Callbacks may hold handles, so they stay on the main thread and the worker knows them by number.
+    /// Callbacks may hold handles, so they never leave the main thread.
     std::shared_ptr<Callbacks> callbacks_;
     std::unique_ptr<Worker> worker_;
 };

@@ -2,13 +2,10 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <variant>
 
 namespace engine {
-
-class Database;
 
 /// Typed entries that outlive the process. They are read and set in memory; `flush` writes them as one
 /// transaction, so whenever the process dies the file holds the last flush whole.
@@ -24,7 +21,6 @@ public:
 
     /// An empty path makes a store that lives in memory.
     explicit KeyValueStore(std::filesystem::path file = defaultFile());
-    ~KeyValueStore();
 
     /// An entry that is absent, or of another type, reads as the fallback.
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
@@ -46,11 +42,13 @@ private:
     T get(const std::string& key, const T& fallback) const;
     void set(const std::string& key, Value value);
     void load();
+    void write() const;
 
     std::filesystem::path file_;
-    std::unique_ptr<Database> database_;
     std::map<std::string, Value> entries_;
-    std::map<std::string, Value> unwritten_;
+    bool changed_ = false;
+    /// The file could be neither read nor moved, so it must not be written over.
+    bool fileOffLimits_ = false;
 };
 
 }  // namespace engine
