@@ -16,6 +16,8 @@ struct Varied {
 
 /// What a particle file says; docs/resources.md explains each field.
 struct ParticleStyle {
+    static constexpr int kMaxParticles = 2000;
+
     /// Reads each file once. Null, with an error in the log, when it is missing or malformed.
     static const ParticleStyle* load(const std::string& file);
 
@@ -33,7 +35,7 @@ struct ParticleStyle {
     float drag = 0;
 
     Varied startSize{16};
-    Varied endSize{16};
+    std::optional<Varied> endSize;
     Varied rotation;
     Varied spin;
     bool aligned = false;

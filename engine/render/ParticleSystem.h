@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ private:
     ParticleStyle style_;
     Ref<Texture> texture_;
     std::vector<Particle> particles_;
-    std::uint32_t chance_;
+    std::minstd_rand chance_;
     std::optional<Vec2> lastPosition_;  ///< None before the first frame of a run.
     float elapsed_ = 0;
     float owed_ = 0;  ///< The fraction of a particle that is due.

@@ -3,15 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/InputEvent.h"
 #include "engine/app/Snapshot.h"
-#include "engine/scene/Input.h"
 #include "engine/scene/Layer.h"
 
 namespace tests {
 
 /// A screen for a test: it runs the director's frames, plays the finger, and takes pictures through real GL.
-/// Frames are not drawn, and GL is not even started, until a picture is asked for. The built resources are on
-/// the search path. One at a time; it takes its scenes with it when it goes.
+/// Frames are not drawn, and GL is not even started, until a picture is asked for. Files come from the built
+/// resources unless the test sets another root. One at a time; it takes its scenes with it when it goes.
 class Stage {
 public:
     static constexpr float kWidth = 480;
@@ -57,6 +57,9 @@ public:
     engine::Color colorAt(engine::Vec2 point);
     /// Saves the present frame as build/screens/<name>.png, and returns it.
     engine::Image screenshot(const std::string& name, float scale = 1);
+
+private:
+    void send(const engine::InputEvent& event);
 };
 
 }  // namespace tests

@@ -1,0 +1,52 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Tasks.h"
+
+namespace engine {
+
+Texture* TextureCache::load(const std::string& file) {
+    Texture* cached = find(file);
+    return cached ? cached : keep(file, Image::load(file));
+}
+
+void TextureCache::loadInBackground(const std::string& file, Completion done) {
+    if (const Ref<Texture> cached = find(file)) {
+        runInBackground([] {},
+                        [cached, done = std::move(done)] {
+                            if (done) done(cached);
+                        });
+        return;
+    }
+
+    auto& completions = waiting_[file];
+    completions.push_back(std::move(done));
+    if (completions.size() > 1) return;
+
+    const auto image = std::make_shared<std::optional<Image>>();
+    runInBackground([file, image] { *image = Image::load(file); },
+                    [this, file, image] {
+                        const Ref<Texture> texture = keep(file, std::move(*image));
+                        const auto request = waiting_.extract(file);
+                        for (const Completion& completion : request.mapped()) {
+                            if (completion) completion(texture);
+                        }
+                    });
+}
+
+Texture* TextureCache::find(const std::string& file) const {
+    const auto found = textures_.find(file);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+Texture* TextureCache::keep(const std::string& file, std::optional<Image> image) {
+    // A plain load may have overtaken the one in the background.
+    if (Texture* cached = find(file)) return cached;
+    if (!image) return nullptr;
+    return textures_[file] = Texture::create(std::move(*image));
+}
+
+}  // namespace engine
