@@ -3,18 +3,25 @@
 #include <iostream>
 
 #include "art/ContactSheet.h"
+#include "kinds/Effects.h"
+#include "kinds/Fonts.h"
 #include "kinds/Illustrated.h"
+#include "kinds/Music.h"
 #include "kinds/Tables.h"
 
 namespace builder {
 namespace {
 
 /// Every kind of source has its line here.
-void planEverything(Plan& plan, Gallery& gallery, const zorvanta::BlockCipher& cipher) {
+void planEverything(Plan& plan, Gallery& gallery, const Options& options) {
+    const zorvanta::BlockCipher cipher(options.cipherKey);
     const PictureTable table(plan, gallery);
     planArmatures(plan, gallery, table);
     planLayouts(plan, gallery, table);
     planParticles(plan);
+    planFonts(plan);
+    planMusic(plan, options.soundFont);
+    planEffects(plan, options.soundFont);
     planTables(plan, cipher);
 }
 
@@ -41,7 +48,7 @@ void writeStamp(const fs::path& stamp, const fs::path& assets) {
 void buildResources(const Options& options, Problems& problems) {
     Gallery gallery(options.assets / "art");
     Plan plan(options.assets, problems);
-    planEverything(plan, gallery, zorvanta::BlockCipher(options.cipherKey));
+    planEverything(plan, gallery, options);
     const Plan::Outcome outcome = plan.carryOut(options.output, Cache(options.cache));
     std::cout << outcome.files << " resources: " << outcome.jobsRun << " rendered, " << outcome.filesWritten
               << " written\n";

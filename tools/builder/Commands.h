@@ -13,6 +13,7 @@ struct Options {
     fs::path cache = "build/resource-cache";
     fs::path output;
     std::string cipherKey;
+    fs::path soundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
     fs::path stamp;
     std::vector<std::string> contactSheet;
     std::string background = "#2b3446";

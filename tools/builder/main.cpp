@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.add_option("-o,--output", options.output, "The resource folder, or the contact sheet's PNG")->required();
     app.add_option("--assets", options.assets, "The sources")->check(CLI::ExistingDirectory);
     app.add_option("--cache", options.cache, "Where rendered results are kept between runs");
+    app.add_option("--sound-font", options.soundFont, "The General MIDI instruments that play the scores");
     app.add_option("--stamp", options.stamp, "A file to touch on success, with its dependencies in FILE.d");
     app.add_option("--contact-sheet", options.contactSheet, "Art sources, or single pictures, to look at");
     app.add_option("--background", options.background, "The contact sheet's colour");
