@@ -1,0 +1,61 @@
+#include "host/desktop/Desktop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Tasks.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+
+namespace host {
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTitle = "Zorvanta";
+constexpr float kStageWidth = 480;
+constexpr float kShortestStage = 720;
+constexpr float kTallestStage = 1067;
+
+void useResources(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(folder / "Data", ignored)) {
+        throw std::runtime_error("the game's resources are not in " + folder.string() + " (try --resources)");
+    }
+    setResourceRoot(folder);
+}
+
+/// Ends what still runs or sounds, while the window that it draws in is there.
+void shutDown() {
+    Director::instance().clear();
+    stopBackgroundWork();
+    Audio::instance().close();
+}
+
+}  // namespace
+
+Size stageFor(Size window) {
+    const float height = std::round(kStageWidth * window.height / window.width);
+    return {kStageWidth, std::clamp(height, kShortestStage, kTallestStage)};
+}
+
+void play(const Options& options) {
+    setLogVerbose(options.verbose);
+    useResources(options.resources);
+
+    startHook();
+    Application& application = *Application::current();
+    Window window({.title = kTitle, .size = options.windowSize, .surface = application.surfaceAttributes()});
+    setScreenSize(stageFor(options.windowSize));
+    setDataDirectory(options.dataDirectory);
+
+    if (!application.didFinishLaunching()) throw std::runtime_error("the game could not be launched");
+    FrameLoop(application, window).run();
+    shutDown();
+}
+
+}  // namespace host
