@@ -10,6 +10,7 @@
 #include "data/LevelData.h"
 #include "data/Table.h"
 #include "data/WaveData.h"
+#include "engine/core/Immortal.h"
 
 namespace zorvanta {
 
@@ -80,6 +81,7 @@ public:
     std::set<std::string>& getLevelLoadAniDatas() { return levelLoadAniDatas_; }
 
 private:
+    friend DataCenter& engine::immortal<DataCenter>();
     DataCenter() = default;
 
     void findMaxHeroData();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "data/CardData.h"
 #include "data/EquipmentData.h"
 #include "data/LevelData.h"
+#include "engine/core/Immortal.h"
 #include "logic/GuideMark.h"
 #include "utils/EncodeValue.h"
 #include "utils/PairInt.h"
@@ -241,6 +241,7 @@ public:
 private:
     using Counter = EncodeValue<int>;
 
+    friend UserData& engine::immortal<UserData>();
     UserData() { initData(); }
     void initData();
 
@@ -251,7 +252,10 @@ private:
     void catchUpEnergy();
     bool buyEnergy(int points);
     bool spendGold(int price);
-    bool unlock(IntMap& owned, int id, int price);
+    bool spendGoldOrLog(int price);
+    const IntMap& upgradesOf(int heroId) const;
+    template <class Record>
+    bool unlock(IntMap& owned, const Record* goods);
 
     Counter ownGolds_;
     Counter ownNukeNums_;

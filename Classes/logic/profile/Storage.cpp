@@ -1,0 +1,129 @@
+// How the profile is saved and loaded.
+
+#include "engine/core/WallClock.h"
+#include "engine/io/KeyValueStore.h"
+#include "logic/UserData.h"
+#include "logic/profile/ProfileText.h"
+#include "utils/Base64.h"
+#include "utils/MD5.h"
+#include "utils/StringHelper.h"
+
+namespace zorvanta {
+namespace {
+
+using IntMap = UserData::IntMap;
+
+/// Only the upgrades of fighters 1 to this are saved.
+constexpr int kSavedFighters = 4;
+
+std::string hashed(const std::string& name) {
+    return MD5(name).toString();
+}
+
+/// Writes fields to the store. Numbers that a player might like to edit, dates and maps go as encoded texts.
+struct Writer {
+    KeyValueStore& store;
+
+    void flag(const std::string& key, bool field, bool) { store.setBool(key, field); }
+    template <class Field>
+    void integer(const std::string& key, Field field, int) {
+        store.setInteger(key, static_cast<int>(field));
+    }
+    template <class Field>
+    void number(const std::string& key, const Field& field, int) {
+        text(key, std::to_string(static_cast<std::int64_t>(field)));
+    }
+    void date(const std::string& key, const ThreeInt& field) { text(key, dateToText(field)); }
+    void map(const std::string& key, const IntMap& field, const IntMap& = {}) { text(key, mapToJson(field)); }
+
+    void text(const std::string& key, const std::string& value) { store.setString(key, base64_encode(value)); }
+};
+
+/// Reads fields from the store, each for itself: a damaged entry does not touch the others.
+struct Reader {
+    const KeyValueStore& store;
+
+    void flag(const std::string& key, bool& field, bool fallback) { field = store.getBool(key, fallback); }
+    template <class Field>
+    void integer(const std::string& key, Field& field, int fallback) {
+        field = static_cast<Field>(store.getInteger(key, fallback));
+    }
+    template <class Field>
+    void number(const std::string& key, Field& field, int fallback) {
+        field = static_cast<Field>(StringHelper::toInt(text(key, std::to_string(fallback))));
+    }
+    void date(const std::string& key, ThreeInt& field) { parseDate(field, text(key, dateToText({}))); }
+    void map(const std::string& key, IntMap& field, const IntMap& fallback = {}) {
+        field.clear();
+        if (!parseMap(field, text(key, mapToJson(fallback)))) field = fallback;
+    }
+
+    std::string text(const std::string& key, const std::string& fallback) {
+        return base64_decode(store.getString(key, base64_encode(fallback)));
+    }
+};
+
+}  // namespace
+
+template <class Archive>
+void UserData::visitEntries(Archive& archive) {
+    archive.number(hashed("ownGolds"), ownGolds_, 0);
+    archive.number(hashed("ownNukeNums"), ownNukeNums_, 0);
+    archive.number(hashed("ownGuardNums"), ownGuardNums_, 0);
+    archive.number(hashed("currLevelNumber"), currLevel_, 1);
+    archive.number(hashed("currBossLevelNumber"), currBossLevel_, 1);
+
+    archive.integer(hashed("currHeroId"), currHeroId_, 1);
+    archive.integer(hashed("currWingmanId"), currWingmanId_, 0);
+    archive.integer(hashed("currWeaponId"), currWeaponId_, 0);
+
+    archive.flag(hashed("musicOn"), musicOn_, true);
+    archive.flag(hashed("soundOn"), soundOn_, true);
+    archive.flag(hashed("vibrationOn"), vibrationOn_, true);
+    archive.flag(hashed("notificationState"), notificationState_, true);
+
+    archive.flag("isEvaluated", isEvaluated_, false);
+    archive.integer("firstEnterGameDay", firstEnterGameDay_, getLocalToDay().id());
+    archive.integer("tempHighScore", tempHighScore_, 0);
+
+    archive.number(hashed("eneryNum"), eneryNum_, kFullEnergy);
+    archive.number(hashed("eneryTimeCountDown"), eneryCountTime_, kSecondsPerEnergy);
+    archive.integer("lastAddEnergyTime", lastAddEnergyTime_, static_cast<int>(wallClock()));
+
+    archive.integer(hashed("guideMark"), guideMark_, 0);
+    archive.date(hashed("lastdayStr"), lastday_);
+    archive.date(hashed("lastGetAwardDayStr"), lastGetAwardDay_);
+
+    archive.map(hashed("ownHeros"), ownHeros_, {{1, 1}, {2, 1}, {4, 1}});
+    archive.map(hashed("ownWingmanData"), ownWingmanData_, {{6, 1}});
+    archive.map(hashed("ownWeaponData"), ownWeaponData_, {{4, 1}});
+    archive.map(hashed("LevelStars"), levelStars_);
+    archive.map(hashed("BossLevelStars"), bossLevelStars_);
+    archive.map(hashed("threeStarRewards"), threeStarRewards_);
+    archive.map(hashed("threeStarBossRewards"), threeStarBossRewards_);
+    for (int fighter = 1; fighter <= kSavedFighters; ++fighter) {
+        archive.map(hashed(format("upgradeData%d", fighter)), upgradeData_[fighter]);
+    }
+}
+
+void UserData::saveData() {
+    // A player who leaves during the tutorial starts it afresh, without its gifts.
+    if (!isGuideFinished()) return;
+    Writer writer{KeyValueStore::instance()};
+    visitEntries(writer);
+    writer.store.flush();
+}
+
+void UserData::loadData() {
+    Reader reader{KeyValueStore::instance()};
+    visitEntries(reader);
+    setNotification(notificationState_);
+    catchUpEnergy();
+
+    currLevel_ = kMaxLevel;
+    currBossLevel_ = kMaxBossLevel;
+    clickLevel_ = 1;
+    clickBossLevel_ = 1;
+}
+
+}  // namespace zorvanta
