@@ -55,7 +55,8 @@ void LogoScene::showCpLogo() {
 }
 
 void LogoScene::showSpLogo() {
-    spLogo_->runAction(act::sequence({act::delay(kSpLogoSeconds), act::fadeOut(kFadeSeconds), act::call([this] { showCpLogo(); })}));
+    spLogo_->runAction(act::sequence(
+        {act::delay(kSpLogoSeconds), act::fadeOut(kFadeSeconds), act::call([this] { showCpLogo(); })}));
 }
 
 }  // namespace zorvanta

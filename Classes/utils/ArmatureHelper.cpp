@@ -24,7 +24,7 @@ void ArmatureHelper::getLauncherPositions(const Armature* armature, std::map<int
         const size_t mark = bone.name.find(kGunMark);
         if (mark == std::string::npos) continue;
         const int slot = StringHelper::toInt(bone.name.substr(mark + kGunMark.size()));
-        positions[slot] = toWorld.applyToVector(bone.restOrigin);
+        positions[slot] = toWorld.applyToVector(bone.restOrigin());
     }
 }
 

@@ -4,7 +4,8 @@ namespace zorvanta {
 namespace {
 
 // Changing either makes every saved profile unreadable.
-constexpr std::string_view base64_alphabet = "ZorvantPelm7Q3_xKfB9hW1cJyD5sGu0-NiT8bRkE2wLgY6dMpA4zHqSjCUFVIXO";
+constexpr std::string_view base64_alphabet =
+    "ZorvantPelm7Q3_xKfB9hW1cJyD5sGu0-NiT8bRkE2wLgY6dMpA4zHqSjCUFVIXO";
 constexpr char kPadding = '~';
 static_assert(base64_alphabet.size() == 64);
 

@@ -19,7 +19,8 @@ class RecordLoader final : public DataLoader {
 public:
     /// A later record replaces an earlier one with the same key.
     RecordLoader(std::map<Key, Record>& table, std::string name)
-        : DataLoader(std::move(name)), store_([&table](Key key, Record record) { table[key] = std::move(record); }) {}
+        : DataLoader(std::move(name)),
+          store_([&table](Key key, Record record) { table[key] = std::move(record); }) {}
 
     /// Records with the same key are listed in the order of the file.
     RecordLoader(std::map<Key, std::vector<Record>>& groups, std::string name)
@@ -30,7 +31,8 @@ private:
     void parseAttributes(const tinyxml2::XMLAttribute* first) override {
         Record record;
         for (const auto* written = first; written; written = written->Next()) {
-            const auto known = std::ranges::find(kSchema.attributes, std::string_view(written->Name()), &Attribute<Record>::name);
+            const auto known = std::ranges::find(kSchema.attributes, std::string_view(written->Name()),
+                                                 &Attribute<Record>::name);
             if (known != kSchema.attributes.end()) known->read(record, written->Value());
         }
         const Key key = kSchema.keyOf(record);

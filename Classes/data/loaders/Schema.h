@@ -42,7 +42,8 @@ std::vector<Value> parseEach(std::string_view text, char separator, Value (*pars
 template <class Record>
 struct Attribute {
     template <class Value>
-    Attribute(std::string_view name, Value Record::*field, Value (*parse)(std::string_view) = parseValue<Value>)
+    Attribute(std::string_view name, Value Record::*field,
+              Value (*parse)(std::string_view) = parseValue<Value>)
         : name(name), read([=](Record& record, std::string_view text) { record.*field = parse(text); }) {}
     /// For an attribute that fills several fields.
     Attribute(std::string_view name, void (*read)(Record&, std::string_view)) : name(name), read(read) {}

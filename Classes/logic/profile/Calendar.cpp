@@ -58,8 +58,8 @@ bool UserData::isGetTodayDailyAward() const {
 int UserData::getDailyDays() const {
     if (lastday_.id() == 0) return startStreak(1);
     if (lastGetAwardDay_.id() == 0) return startStreak(2);
-    logDebug("today : %s, lastday : %s, getday : %s", dateToText(today_).c_str(), dateToText(lastday_).c_str(),
-             dateToText(lastGetAwardDay_).c_str());
+    logDebug("today : %s, lastday : %s, getday : %s", dateToText(today_).c_str(),
+             dateToText(lastday_).c_str(), dateToText(lastGetAwardDay_).c_str());
 
     const bool missedADay = dayNumber(today_) - dayNumber(lastGetAwardDay_) > 1;
     if (missedADay) return startStreak(3);

@@ -96,11 +96,15 @@ bool UserData::unBoughtAnyWeapons() const {
 }
 
 bool UserData::weaponBtnIsShow() const {
-    return std::ranges::any_of(kHintedWeapons, [this](int id) { return !isUnlockWeapon(id) && isAffordable(findWeapon(id), ownGolds_); });
+    return std::ranges::any_of(kHintedWeapons, [this](int id) {
+        return !isUnlockWeapon(id) && isAffordable(findWeapon(id), ownGolds_);
+    });
 }
 
 bool UserData::wingmanBtnIsShow() const {
-    return std::ranges::any_of(kHintedWingmen, [this](int id) { return !isUnlockWingman(id) && isAffordable(findWingman(id), ownGolds_); });
+    return std::ranges::any_of(kHintedWingmen, [this](int id) {
+        return !isUnlockWingman(id) && isAffordable(findWingman(id), ownGolds_);
+    });
 }
 
 int UserData::getRecommandWeaponByCard() const {

@@ -63,7 +63,8 @@ bool parseMap(std::map<int, int>& map, const std::string& text) {
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
     if (document.HasParseError() || !document.IsArray()) return false;
     if (!std::all_of(document.Begin(), document.End(), isMapEntry)) return false;
-    for (const rapidjson::Value& entry : document.GetArray()) map[entry["key"].GetInt()] = entry["value"].GetInt();
+    for (const rapidjson::Value& entry : document.GetArray())
+        map[entry["key"].GetInt()] = entry["value"].GetInt();
     return true;
 }
 

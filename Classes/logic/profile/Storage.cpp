@@ -36,7 +36,9 @@ struct Writer {
     void date(const std::string& key, const ThreeInt& field) { text(key, dateToText(field)); }
     void map(const std::string& key, const IntMap& field, const IntMap& = {}) { text(key, mapToJson(field)); }
 
-    void text(const std::string& key, const std::string& value) { store.setString(key, base64_encode(value)); }
+    void text(const std::string& key, const std::string& value) {
+        store.setString(key, base64_encode(value));
+    }
 };
 
 /// Reads fields from the store, each for itself: a damaged entry does not touch the others.
