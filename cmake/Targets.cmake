@@ -15,7 +15,8 @@ function(target_publish_folder target name)
     set(root "${PROJECT_BINARY_DIR}/include/${name}")
     file(MAKE_DIRECTORY "${root}")
     file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${name}" SYMBOLIC)
-    target_include_directories(${target} PUBLIC "${root}")
+    target_include_directories(${target} INTERFACE "${root}")
+    set_property(TARGET ${target} APPEND PROPERTY INCLUDE_DIRECTORIES "${root}")
 endfunction()
 
 # Links the libraries that pkg-config knows by the given names.

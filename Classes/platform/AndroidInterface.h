@@ -89,11 +89,12 @@ private:
 
     struct Request;
     using Response = engine::HttpResponse;
+    using Handler = void (AndroidInterface::*)(const Response&);
 
     static constexpr const char* kUnknownImei = "111111111111111";
 
     void send(const Request& request);
-    void requestBoard(int board, int pageSize, void (AndroidInterface::*handler)(const Response&));
+    void requestBoard(int board, int pageSize, Handler handler);
 
     void setUsernameResponse(const Response& response);
     void uploadDataResponse(const Response& response);

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Seconds since the epoch.
+/// Seconds since the epoch. May be called from any thread.
 std::time_t wallClock();
 
 /// Stops the clock at a time, or with nothing lets it follow the system's again.
