@@ -60,11 +60,14 @@ SDL_GLContext createContext(SDL_Window* window) {
     return context;
 }
 
-/// With no display SDL falls back on a driver that shows nothing, where a game would run unseen for ever.
-bool fellBackToNoDisplay() {
-    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (!chosen || !*chosen) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen for ever.
+/// SDL_VIDEODRIVER still has the last word on a window that is meant to be seen.
+void chooseDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ Rect letterbox(Size stage, Size screen) {
 }
 
 Window::Video::Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    chooseDriver(offscreen);
     // The mouse and the touch screen are fingers of their own; neither is to pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -85,10 +88,6 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
-    if (fellBackToNoDisplay()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
-    }
 }
 
 Window::Video::~Video() {
