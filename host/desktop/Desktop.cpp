@@ -10,6 +10,9 @@
 #include "engine/core/Tasks.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "host/device/Device.h"
+#include "host/server/LocalServer.h"
+#include "platform/AndroidInterface.h"
 
 namespace host {
 using namespace engine;
@@ -27,6 +30,13 @@ void useResources(const std::filesystem::path& folder) {
         throw std::runtime_error("the game's resources are not in " + folder.string() + " (try --resources)");
     }
     setResourceRoot(folder);
+}
+
+/// Points the game at the given host or, without one, at a server that it starts and returns.
+std::unique_ptr<LocalServer> connectToServer(const std::string& remoteHost) {
+    const bool isLocal = remoteHost.empty();
+    zorvanta::AndroidInterface::getInstance()->setServerHost(isLocal ? LocalServer::kDefaultAddress : remoteHost);
+    return isLocal ? std::make_unique<LocalServer>(LocalServer::kDefaultAddress, dataDirectory()) : nullptr;
 }
 
 /// Ends what still runs or sounds, while the window that it draws in is there.
@@ -52,6 +62,8 @@ void play(const Options& options) {
     Window window({.title = kTitle, .size = options.windowSize, .surface = application.surfaceAttributes()});
     setScreenSize(stageFor(options.windowSize));
     setDataDirectory(options.dataDirectory);
+    reportVersion();
+    const auto localServer = connectToServer(options.server);
 
     if (!application.didFinishLaunching()) throw std::runtime_error("the game could not be launched");
     FrameLoop(application, window).run();
