@@ -15,7 +15,7 @@ protected:
     /// Loads the layout of that name.
     bool init(std::string_view layoutName);
 
-    /// The dialog has come on stage for the first time and begins to pop in.
+    /// The dialog has come on stage for the first time and is about to pop in.
     virtual void onOpen() {}
     /// Pops the dialog in, once. An override calls this one.
     void onEntryFinished() override;

@@ -11,7 +11,7 @@ public:
     static Ref<Button> create(const std::string& picture);
     Button();
 
-    /// Without these, the button shades its normal picture.
+    /// These stand in for the normal picture. A dimmed button is shaded whichever it shows.
     void setPressedSkin(Skin skin) { pressedSkin_ = std::move(skin); }
     void setDimmedSkin(Skin skin) { dimmedSkin_ = std::move(skin); }
 

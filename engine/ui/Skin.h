@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -23,8 +23,8 @@ public:
     /// The picture is "file.png" or "sheet.plist#frame".
     explicit Skin(const std::string& picture, Insets slice = {}, Blend blend = Blend::Normal);
 
-    bool isEmpty() const { return !texture_; }
-    Size naturalSize() const { return size_; }
+    bool isEmpty() const { return !frame_; }
+    Size naturalSize() const { return frame_ ? frame_->size() : Size{}; }
     /// Another picture, stretched and blended like this one.
     Skin withPicture(const std::string& picture) const { return Skin(picture, slice_, blend_); }
 
@@ -32,9 +32,7 @@ public:
     void draw(Renderer& renderer, const DrawState& state, Size box, float shown = 1) const;
 
 private:
-    Ref<Texture> texture_;
-    Rect uv_;
-    Size size_;
+    Ref<SpriteFrame> frame_;
     Insets slice_;
     Blend blend_ = Blend::Normal;
 };

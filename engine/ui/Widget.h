@@ -80,7 +80,7 @@ private:
     static constexpr int kNoFinger = -1;
 
     void reportMissing(std::string_view name, Ref<Widget> blank);
-    bool isReachableAt(Vec2 location) const;
+    bool isTouchedAt(Vec2 location) const;
     bool isIntercepted(TouchEvent event, const Touch& touch);
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);

@@ -1,0 +1,23 @@
+#include "ui/UICostItem.h"
+
+namespace zorvanta {
+namespace {
+
+constexpr int kLayoutZ = 10;
+
+}  // namespace
+
+bool UICostItem::init() {
+    if (!initLayout("GoldItem", kLayoutZ)) return false;
+    setContentSize({});
+    number_ = find<Label>("Label_Number");
+    updateGold(goldNum_);
+    return true;
+}
+
+void UICostItem::updateGold(int gold) {
+    goldNum_ = gold;
+    number_->setNumber(gold);
+}
+
+}  // namespace zorvanta
