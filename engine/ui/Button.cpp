@@ -9,7 +9,7 @@ namespace {
 constexpr float kSmallestTarget = 44;
 constexpr float kPressedScale = 0.95f;
 constexpr Color kPressedShade{190, 200, 215};
-constexpr Color kDimmedShade{125, 132, 145};
+constexpr Color kDimmedShade{145, 158, 178};
 constexpr float kIconGap = 6;
 /// Kept free on either side of the caption.
 constexpr float kFaceMargin = 10;
