@@ -1,0 +1,64 @@
+#include "logic/MapLayer.h"
+
+#include "data/DataCenter.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/Layout.h"
+#include "utils/ResourceNames.h"
+#include "utils/Shake.h"
+
+namespace zorvanta {
+namespace {
+
+constexpr float kShakeSeconds = 0.18f;
+constexpr Vec2 kShakeStrength{5, 2};
+
+constexpr char kLoadTimer[] = "loadAni";
+constexpr float kLoadInterval = 1.0f / 60;
+/// The new map shows for this long before its waves come.
+constexpr float kCalmSeconds = 2;
+
+}  // namespace
+
+void MapLayer::shakeAction() {
+    ground().stopAllActions();
+    ground().runAction(Shake::create(kShakeSeconds, kShakeStrength.x, kShakeStrength.y));
+}
+
+void MapLayer::startChangeMap(int level, std::function<void()> callback) {
+    DataCenter& data = *DataCenter::getInstance();
+    changeCallback_ = std::move(callback);
+    nextMap_ = data.getLevelMapDatas().at(level);
+    armaturesMissing_ = data.getLevelLoadAniDatas().size();
+    mapFilesMissing_ = 1;
+    schedule(kLoadTimer, kLoadInterval, [this] { loadAni(); });
+}
+
+void MapLayer::loadAni() {
+    std::set<std::string>& files = DataCenter::getInstance()->getLevelLoadAniDatas();
+    if (files.empty()) {
+        unschedule(kLoadTimer);
+        return loadNextMap();
+    }
+    const auto loaded = whileAlive(this, [this] {
+        --armaturesMissing_;
+        checkLoadDone();
+    });
+    ArmatureDataManager::instance().loadInBackground(files.extract(files.begin()).value(), loaded);
+}
+
+void MapLayer::loadNextMap() {
+    const auto loaded = whileAlive(this, [this](auto...) {
+        --mapFilesMissing_;
+        checkLoadDone();
+    });
+    TextureCache::instance().loadInBackground(pathOf(nextMap_.bgImage), loaded);
+}
+
+void MapLayer::checkLoadDone() {
+    if (armaturesMissing_ > 0 || mapFilesMissing_ > 0) return;
+    loadData(nextMap_);
+    scheduleOnce("scheduleLoadMap", kCalmSeconds, changeCallback_);
+}
+
+}  // namespace zorvanta
