@@ -41,8 +41,33 @@ void requestSurface(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
 }
 
+/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen for ever.
+/// SDL_VIDEODRIVER still has the last word on a window that is meant to be seen.
+void chooseDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+}
+
+void startVideo(bool offscreen) {
+    chooseDriver(offscreen);
+    // The mouse and the touch screen are fingers of their own; neither is to pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+}
+
 SDL_Window* openWindow(const WindowSettings& settings) {
+    startVideo(settings.offscreen);
     requestSurface(settings.surface);
+    // The driver stays loaded until the process ends: unloading it would only leak what it holds.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) fail("there is no OpenGL driver");
+
     const Size size = fittedToDisplay(settings.size);
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.width), static_cast<int>(size.height),
@@ -60,15 +85,6 @@ SDL_GLContext createContext(SDL_Window* window) {
     return context;
 }
 
-/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen for ever.
-/// SDL_VIDEODRIVER still has the last word on a window that is meant to be seen.
-void chooseDriver(bool offscreen) {
-    if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    }
-}
 
 }  // namespace
 
@@ -79,24 +95,8 @@ Rect letterbox(Size stage, Size screen) {
             size.height};
 }
 
-Window::Video::Video(bool offscreen) {
-    chooseDriver(offscreen);
-    // The mouse and the touch screen are fingers of their own; neither is to pose as the other.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
-}
-
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(const WindowSettings& settings)
-    : video_(settings.offscreen),
-      window_(openWindow(settings), SDL_DestroyWindow),
+    : window_(openWindow(settings), SDL_DestroyWindow),
       context_(createContext(window_.get()), SDL_GL_DeleteContext) {}
 
 Size Window::size() const {

@@ -37,15 +37,6 @@ public:
     void show(const std::function<void(Renderer&)>& draw);
 
 private:
-    /// Keeps SDL's video running.
-    struct Video {
-        explicit Video(bool offscreen);
-        ~Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-    };
-
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     GlRenderer renderer_;
