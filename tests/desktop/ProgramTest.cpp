@@ -2,6 +2,7 @@
 
 #include "host/desktop/Desktop.h"
 #include "tests/desktop/VirtualDisplay.h"
+#include "tests/support/Loopback.h"
 
 namespace tests {
 namespace {
@@ -32,16 +33,19 @@ protected:
     ScratchDirectory home;
 };
 
-TEST_F(Program, ShowsTheGameInAWindowAndEndsQuietlyWhenThatIsClosed) {
+TEST_F(Program, ShowsTheGameInAWindowThatClosesCleanlyWithRequestsUnderWay) {
     VirtualDisplay display;
-    // Nothing answers at this address, so the window is closed on a game whose requests fail.
-    Process game = start({"--server", "127.0.0.254"}, {"DISPLAY=" + display.name()});
+    const ScriptedServer silentServer;
+    Process game = start({"--server", ownLoopbackAddress()}, {"DISPLAY=" + display.name()});
     ASSERT_TRUE(eventually([&] { return display.findWindow("Zorvanta") && display.windowShowsAPicture(); }))
         << game.output();
     EXPECT_EQ(display.windowSize(), (Size{480, 800}));
+    ASSERT_TRUE(eventually([&] { return !silentServer.targets().empty(); }));
 
+    const auto closed = std::chrono::steady_clock::now();
     display.closeWindow();
     EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(5));
     EXPECT_EQ(game.output(), "");
     EXPECT_TRUE(std::filesystem::is_directory(home.path() / "zorvanta"));
 }
@@ -57,7 +61,8 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
 }
 
 TEST_F(Program, AnswersHelpAndVersionWithoutADisplay) {
-    for (const auto& [option, answer] : {std::pair("--help", "--data-dir DIR"), {"--version", "Zorvanta 1."}}) {
+    for (const auto& [option, answer] :
+         {std::pair("--help", "--data-dir DIR"), {"--version", "Zorvanta 1."}}) {
         Process game = start({option});
         EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
         EXPECT_THAT(game.output(), HasSubstr(answer));
