@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "ui/battle/ResultLayer.h"
+
+namespace zorvanta {
+
+/// The end of a won level. As it shows the stars and the gold it also stores them and opens the next level;
+/// a first three-star win is rewarded with a card.
+class UIWinLayer : public ResultLayer {
+public:
+    static Ref<UIWinLayer> create() { return make<UIWinLayer>(); }
+    bool init() override;
+
+protected:
+    void onEntryFinished() override;
+    void menuContinueCallback() override;
+
+private:
+    void addStars(Vec2 banner);
+    void popStar(Node* star, float delay);
+
+    // The stages, each started by the end of the one before.
+    void showStars();
+    void showGetScore();
+    void showGetGold();
+    void showRewardLayer();
+
+    std::array<Node*, 3> stars_{};
+};
+
+}  // namespace zorvanta
