@@ -17,7 +17,8 @@ const std::string kSign(kResourceSignature);
 const std::string kPlain = R"(<a><b id="1"/></a>)";
 /// That text under the key "QMWRB", from an independent implementation of the cipher.
 const std::string kEncrypted = kSign + fromHex("e75d76996743ad3aa1716e5b737b1c0363af3bc6b5643d59");
-const std::string kGzipped = fromHex("1f8b0800000000000003b349b4b34952c84cb1553254d2b7b3d14fb403007bae78d312000000");
+const std::string kGzipped =
+    fromHex("1f8b0800000000000003b349b4b34952c84cb1553254d2b7b3d14fb403007bae78d312000000");
 
 std::string encrypted(const std::string& plain) {
     const auto payload = BlockCipher("QMWRB").encrypt(std::vector<std::uint8_t>(plain.begin(), plain.end()));
@@ -38,7 +39,8 @@ TEST_F(Decoder, ReadsPlainGzippedAndEncryptedFiles) {
 
 TEST_F(Decoder, GivesNothingForADamagedFileOrAWrongKey) {
     const std::string cutGzip = kGzipped.substr(0, 16);
-    for (const std::string& file : {kSign, kSign + "1234", kEncrypted.substr(0, 31), cutGzip, encrypted(cutGzip)}) {
+    for (const std::string& file :
+         {kSign, kSign + "1234", kEncrypted.substr(0, 31), cutGzip, encrypted(cutGzip)}) {
         EXPECT_EQ(decoder.decodeData(file), std::nullopt);
     }
     decoder.setDecodeKey("OTHER", kSign);

@@ -28,20 +28,23 @@ TEST(ListSyntax, KeepsEmptyTokensButNotATrailingOne) {
 }
 
 TEST(ListSyntax, ReadsLeadingDecimalDigits) {
-    EXPECT_THAT(split<std::vector<int>>(" -7px:x:0x10:010:99999999999999999999"), ElementsAre(-7, 0, 0, 10, INT_MAX));
+    EXPECT_THAT(split<std::vector<int>>(" -7px:x:0x10:010:99999999999999999999"),
+                ElementsAre(-7, 0, 0, 10, INT_MAX));
     EXPECT_THAT(split<std::vector<float>>("1500:1500.9"), ElementsAre(1.5f, 1.5f));
 }
 
 TEST(ListSyntax, APairKeepsThePartThatIsLeftOut) {
     const std::pair<const char*, Vec2> cases[] = {
-        {"3:4", {3, 4}}, {"1:2:3", {2, 3}}, {"5", {9, 5}}, {"5:", {5, 9}}, {":5", {0, 5}}, {"", {9, 9}}, {"10.5:20.5", {10, 20}},
+        {"3:4", {3, 4}}, {"1:2:3", {2, 3}}, {"5", {9, 5}},           {"5:", {5, 9}},
+        {":5", {0, 5}},  {"", {9, 9}},      {"10.5:20.5", {10, 20}},
     };
     for (const auto& [text, point] : cases) EXPECT_EQ(split<Vec2>(text, {9, 9}), point) << text;
     EXPECT_EQ(split<PairInt>("3:4"), PairInt(3, 4));
 }
 
 TEST(GameHelper, AnglesRunCounterClockwiseInWholeDegrees) {
-    const std::pair<Vec2, int> cases[] = {{{1, 0}, 0}, {{0, 5}, 90}, {{-1, 0}, 180}, {{0, -1}, 270}, {{100, -1}, 359}};
+    const std::pair<Vec2, int> cases[] = {
+        {{1, 0}, 0}, {{0, 5}, 90}, {{-1, 0}, 180}, {{0, -1}, 270}, {{100, -1}, 359}};
     for (const auto& [direction, degrees] : cases) EXPECT_EQ(GameHelper::vectorToDegree(direction), degrees);
     EXPECT_NEAR(GameHelper::vectorToRadians(GameHelper::radiansToVector(4)), 4, 1e-5);
 }
@@ -51,7 +54,8 @@ TEST(GameHelper, TheGameEnds200UnitsBeyondTheScreen) {
     for (const Vec2 point : {Vec2(-200, 400), {680, 400}, {240, -200}, {240, 920}}) {
         EXPECT_TRUE(GameHelper::isOutOfGame(point));
     }
-    for (const Vec2 point : {Vec2(-199.9f, -199.9f), {679.9f, 919.9f}}) EXPECT_FALSE(GameHelper::isOutOfGame(point));
+    for (const Vec2 point : {Vec2(-199.9f, -199.9f), {679.9f, 919.9f}})
+        EXPECT_FALSE(GameHelper::isOutOfGame(point));
 }
 
 TEST(GameHelper, ADialogPopsInFromNothingAndIsGoneAfterPoppingOut) {

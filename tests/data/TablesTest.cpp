@@ -48,7 +48,8 @@ TEST_F(Tables, Bullets) {
     EXPECT_THAT(data.getBulletDatas().at(1),
                 FieldsAre(1, 8, ElementsAre(8, 1, 50), 30, "a.png", ElementsAre("a.png", "b.png"),
                           Vec2(0.5f, 0.25f), Size{6, 12}, "spark", true, "ping"));
-    EXPECT_THAT(data.getBulletDatas().at(2), FieldsAre(2, 0, IsEmpty(), 0, "", IsEmpty(), Vec2(0), Size{}, "", false, "0"));
+    EXPECT_THAT(data.getBulletDatas().at(2),
+                FieldsAre(2, 0, IsEmpty(), 0, "", IsEmpty(), Vec2(0), Size{}, "", false, "0"));
 }
 
 TEST_F(Tables, Launchers) {
@@ -57,7 +58,8 @@ TEST_F(Tables, Launchers) {
                          <l id="2" speedFactor="100:1500" followHero="2" sound="0"/>
                          <l id="3" speedFactor="1:2:3:4"/>)");
     const auto& launchers = data.getLauncherDatas();
-    EXPECT_THAT(launchers.at(1), FieldsAre(1, 3, ElementsAre(11, 0, 14), 10000, 1.5f, 3, 0.25f, 1.5f, true, 9, 2, true, "pew"));
+    EXPECT_THAT(launchers.at(1), FieldsAre(1, 3, ElementsAre(11, 0, 14), 10000, 1.5f, 3, 0.25f, 1.5f, true, 9,
+                                           2, true, "pew"));
     EXPECT_THAT(launchers.at(2), FieldsAre(2, 0, IsEmpty(), 10000, 1.5f, -1, 0, 0, false, 0, 0, false, "0"));
     EXPECT_THAT(launchers.at(3), FieldsAre(3, 0, IsEmpty(), 0, 0, -1, 0, 0, false, 0, 0, false, ""));
 }
@@ -73,13 +75,14 @@ TEST_F(Tables, PathsAndItems) {
 TEST_F(Tables, WeaponsAreAlwaysAtLevelOne) {
     load("Weapons", R"(<w id="2" level="3" name="n" desc="d" iconName="i" unlockGold="9" damage="1:2"
                           speed="3:4" interval="500:250"/>)");
-    EXPECT_THAT(data.getWeaponDatas().at({2, 1}),
-                FieldsAre(2, "n", "d", "i", 9, ElementsAre(1, 2), ElementsAre(3, 4), ElementsAre(0.5f, 0.25f)));
+    EXPECT_THAT(data.getWeaponDatas().at({2, 1}), FieldsAre(2, "n", "d", "i", 9, ElementsAre(1, 2),
+                                                            ElementsAre(3, 4), ElementsAre(0.5f, 0.25f)));
 }
 
 TEST_F(Tables, HighestLevelsAndTheScaleOfTheHangarsBars) {
     sandbox.writeTable("Wingmans", R"(<w id="2" level="3"/> <w id="2" level="1"/> <w id="5" level="0"/>)");
-    load("Heros", R"(<h id="1" level="1" hp="800" damage="40"/> <h id="1" level="2" hp="1200" damage="20"/>)");
+    load("Heros",
+         R"(<h id="1" level="1" hp="800" damage="40"/> <h id="1" level="2" hp="1200" damage="20"/>)");
     EXPECT_THAT(data.getWingmanDataMaxLevels(), ElementsAre(Pair(2, 3), Pair(5, 0)));
     EXPECT_THAT(data.getHeroDataMaxLevels(), ElementsAre(Pair(1, 2)));
     EXPECT_EQ(data.getMaxHeroData().hp, 1380);
@@ -91,7 +94,8 @@ TEST_F(Tables, StoriesKeepTheirLinesInOrder) {
     load("Storys", R"(<s level="2" type="1" position="1" speaker="4" content="b &amp; c"/>
                       <s level="3" type="2"/> <s level="2" type="1" content="a"/>)");
     EXPECT_THAT(data.getStoryDataByLevelAndType(2, StoryType::Start),
-                ElementsAre(FieldsAre(2, StoryType::Start, 1, 4, "b & c"), FieldsAre(2, StoryType::Start, 0, 0, "a")));
+                ElementsAre(FieldsAre(2, StoryType::Start, 1, 4, "b & c"),
+                            FieldsAre(2, StoryType::Start, 0, 0, "a")));
     EXPECT_TRUE(data.isHaveEndStory(3));
     EXPECT_FALSE(data.isHaveStartStory(3));
     EXPECT_FALSE(data.isHaveProtectMission(2));
@@ -105,15 +109,18 @@ TEST_F(Tables, ASpawnRecord) {
            launcherIds="5,6::7" angarLauncherPos="0" angarLauncherIds="0"/>)");
     data.loadBossLevelData(2);
     const WaveData& spawn = data.getLevelData().at(1).at(0);
-    EXPECT_THAT(spawn, FieldsAre(1, 2, 1.5f, 70, 3, 4, 5, "boss", "bang", MoveType::Boss, ElementsAre(0), IsEmpty(),
-                                 ElementsAre(1, 2), ElementsAre(ElementsAre(5, 6), IsEmpty(), ElementsAre(7)), IsEmpty(), IsEmpty()));
+    EXPECT_THAT(spawn,
+                FieldsAre(1, 2, 1.5f, 70, 3, 4, 5, "boss", "bang", MoveType::Boss, ElementsAre(0), IsEmpty(),
+                          ElementsAre(1, 2), ElementsAre(ElementsAre(5, 6), IsEmpty(), ElementsAre(7)),
+                          IsEmpty(), IsEmpty()));
     EXPECT_TRUE(spawn.isGoldPlane());
     EXPECT_FALSE(spawn.isMain());
 }
 
 TEST_F(Tables, ALevelReplacesTheWavesAndListsEachArmatureOnce) {
     sandbox.writeTable("levels/Level1", R"(<e waveId="9" aniName="old"/>)");
-    sandbox.writeTable("levels/Level2", R"(<e waveId="3" score="1" aniName="a"/> <e waveId="1" score="2" aniName="b"/>
+    sandbox.writeTable("levels/Level2",
+                       R"(<e waveId="3" score="1" aniName="a"/> <e waveId="1" score="2" aniName="b"/>
                                            <e waveId="3" score="3" aniName="a"/>)");
     for (const int level : {1, 2}) {
         data.loadLevelData(level);

@@ -16,8 +16,9 @@ using namespace zorvanta;
 namespace {
 
 constexpr const char* kTableNames[] = {
-    "Bullets",  "Launchers", "Paths",         "Wingmans", "Weapons",       "Heros",      "Props",          "Items",
-    "Upgrades", "LevelMaps", "BossLevelMaps", "Storys",   "LevelMissions", "LevelStars", "BossLevelStars",
+    "Bullets",       "Launchers", "Paths",         "Wingmans",   "Weapons",
+    "Heros",         "Props",     "Items",         "Upgrades",   "LevelMaps",
+    "BossLevelMaps", "Storys",    "LevelMissions", "LevelStars", "BossLevelStars",
 };
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(Calendar, NothingIsOfferedWithoutTheServersDate) {
 
 TEST_F(Calendar, AWeeksRewardsAcrossRestartsAndTheNewYear) {
     int day = 0;
-    for (const char* date : {"2014-12-29", "2014-12-30", "2014-12-31", "2015-1-1", "2015-1-2", "2015-1-3", "2015-1-4"}) {
+    for (const char* date :
+         {"2014-12-29", "2014-12-30", "2014-12-31", "2015-1-1", "2015-1-2", "2015-1-3", "2015-1-4"}) {
         EXPECT_EQ(signIn(date), ++day);
         profile.loadData();
     }
@@ -67,7 +68,8 @@ TEST_F(Calendar, ADateThatSharesItsIdWithTheLastRewardIsStillDue) {
 TEST_F(Calendar, DaylightSavingNeitherBreaksNorRepeatsADay) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();
-    for (const auto& streak : {std::array{"2015-3-28", "2015-3-29", "2015-3-30"}, std::array{"2015-10-24", "2015-10-25", "2015-10-26"}}) {
+    for (const auto& streak : {std::array{"2015-3-28", "2015-3-29", "2015-3-30"},
+                               std::array{"2015-10-24", "2015-10-25", "2015-10-26"}}) {
         int day = 0;
         for (const char* date : streak) EXPECT_EQ(signIn(date), ++day) << date;
     }

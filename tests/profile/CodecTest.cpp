@@ -19,12 +19,14 @@ TEST(Base64, RoundTripsEveryByteAtEveryLength) {
 
 TEST(Base64, KeepsTheAlphabetOfSavedProfiles) {
     EXPECT_EQ(base64_encode("60000"), "3TZMQvZ~");
-    EXPECT_EQ(base64_encode(R"([{"key":1,"value":3},{"key":24,"value":56789}])"), "1SgiDqWCeTEp7rlqJ1pHyBeUQSzguAlLyc8i_Tez7rlqJ1pHyBeU39JS_vbIcK~~");
+    EXPECT_EQ(base64_encode(R"([{"key":1,"value":3},{"key":24,"value":56789}])"),
+              "1SgiDqWCeTEp7rlqJ1pHyBeUQSzguAlLyc8i_Tez7rlqJ1pHyBeU39JS_vbIcK~~");
 }
 
 TEST(Base64, StopsAtTheFirstCharacterThatIsNoSymbol) {
     const std::string group = base64_encode("abc");
-    for (const char stop : {'~', '\n', '=', '+', '\0', '\xff'}) EXPECT_EQ(base64_decode(group + stop + group), "abc");
+    for (const char stop : {'~', '\n', '=', '+', '\0', '\xff'})
+        EXPECT_EQ(base64_decode(group + stop + group), "abc");
     EXPECT_EQ(base64_decode(group + "Z"), "abc");
 }
 

@@ -32,9 +32,9 @@ TEST_F(Energy, CatchesUpWithTheTimeAway) {
     const struct {
         int energy, countdown, away, energyAfter, countdownAfter;
     } cases[] = {
-        {3, 100, 1250, 5, 50},   {3, 30, 1250, 6, 580},   {9, 600, 3600, 10, 600}, {10, 30, 50, 10, 580},
-        {15, 600, 0, 15, 600},   {15, 30, 1250, 15, 580},  // Bought energy is kept.
-        {3, 100, -1250, 3, 100},                           // The clock was set back.
+        {3, 100, 1250, 5, 50},   {3, 30, 1250, 6, 580}, {9, 600, 3600, 10, 600},
+        {10, 30, 50, 10, 580},   {15, 600, 0, 15, 600}, {15, 30, 1250, 15, 580},  // Bought energy is kept.
+        {3, 100, -1250, 3, 100},                                                  // The clock was set back.
     };
     for (const auto& each : cases) {
         storeText("eneryNum", std::to_string(each.energy));

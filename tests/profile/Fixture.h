@@ -12,8 +12,10 @@ namespace tests {
 /// A player who has finished the tutorial, in a game with a few small tables.
 struct ProfileTest : testing::Test {
     ProfileTest() {
-        sandbox.writeTable("Weapons", R"(<w id="1" unlockGold="500"/> <w id="4"/> <w id="5" unlockGold="1"/>)");
-        sandbox.writeTable("Wingmans", R"(<w id="1" level="1" unlockGold="100"/> <w id="3" level="1" unlockGold="900"/>)");
+        sandbox.writeTable("Weapons",
+                           R"(<w id="1" unlockGold="500"/> <w id="4"/> <w id="5" unlockGold="1"/>)");
+        sandbox.writeTable(
+            "Wingmans", R"(<w id="1" level="1" unlockGold="100"/> <w id="3" level="1" unlockGold="900"/>)");
         sandbox.loadVeteran();
     }
 

@@ -68,7 +68,8 @@ struct Upgrades : tests::ProfileTest {
         std::string records;
         for (int track = 1; track <= 6; ++track) {
             for (int level = 0; level <= 5; ++level) {
-                records += format(R"(<u id="%d" level="%d" costGold="100" value1="%d" value2="%d"/>)", track, level, 1000 * track + level, 10 * track + level);
+                records += format(R"(<u id="%d" level="%d" costGold="100" value1="%d" value2="%d"/>)", track,
+                                  level, 1000 * track + level, 10 * track + level);
             }
         }
         sandbox.writeTable("Upgrades", records);

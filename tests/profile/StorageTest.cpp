@@ -9,7 +9,8 @@ using testing::Pair;
 TEST_F(Storage, ANewPlayersProfile) {
     EXPECT_THAT(profile.ownHeroData(), ElementsAre(Pair(1, 1), Pair(2, 1), Pair(4, 1)));
     EXPECT_TRUE(profile.isUnlockWeapon(4) && profile.isUnlockWingman(6));
-    EXPECT_TRUE(profile.getMusicOn() && profile.getSoundOn() && profile.getVibrationOn() && profile.getNotificationState());
+    EXPECT_TRUE(profile.getMusicOn() && profile.getSoundOn() && profile.getVibrationOn() &&
+                profile.getNotificationState());
     EXPECT_EQ(profile.getCurrHeroKey(), PairInt(1, 1));
     EXPECT_EQ(profile.getOwnGolds(), 0);
     EXPECT_EQ(profile.getEneryNum(), 10);
@@ -71,13 +72,21 @@ TEST_F(Storage, ADamagedEntryLeavesTheOthersAlone) {
 
 TEST_F(Storage, AMapThatIsNotTheExpectedJsonKeepsItsDefault) {
     const std::string texts[] = {
-        "", "{}", "[1]", R"([{"key":3}])", R"([{"key":"3","value":1}])", R"([{"key":3,"value":1.5}])",
-        R"([{"key":3,"value":1},null])", R"([{"key":3,"value":1})", std::string(1000000, '['),
+        "",
+        "{}",
+        "[1]",
+        R"([{"key":3}])",
+        R"([{"key":"3","value":1}])",
+        R"([{"key":3,"value":1.5}])",
+        R"([{"key":3,"value":1},null])",
+        R"([{"key":3,"value":1})",
+        std::string(1000000, '['),
     };
     for (const std::string& text : texts) {
         storeText("ownHeros", text);
         profile.loadData();
-        EXPECT_THAT(profile.ownHeroData(), ElementsAre(Pair(1, 1), Pair(2, 1), Pair(4, 1))) << text.substr(0, 40);
+        EXPECT_THAT(profile.ownHeroData(), ElementsAre(Pair(1, 1), Pair(2, 1), Pair(4, 1)))
+            << text.substr(0, 40);
     }
     storeText("ownHeros", R"([{"key":3,"value":1}])");
     profile.loadData();

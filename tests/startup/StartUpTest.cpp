@@ -27,7 +27,8 @@ Application& launch() {
 template <class Screen>
 bool isShowing() {
     const Director& director = Director::instance();
-    return !director.isChangingScene() && dynamic_cast<Screen*>(director.runningScene()->getChildren().at(0).get());
+    return !director.isChangingScene() &&
+           dynamic_cast<Screen*>(director.runningScene()->getChildren().at(0).get());
 }
 
 TEST(StartUp, TheLogoShowsWhileTheEncryptedTablesLoadThenTheSplashFollows) {
@@ -35,7 +36,8 @@ TEST(StartUp, TheLogoShowsWhileTheEncryptedTablesLoadThenTheSplashFollows) {
     launch();
     stage.step();
     ASSERT_TRUE(isShowing<LogoScene>());
-    EXPECT_TRUE(DataCenter::getInstance()->getHeroDatas().empty()) << "the logo must be drawn before the loading";
+    EXPECT_TRUE(DataCenter::getInstance()->getHeroDatas().empty())
+        << "the logo must be drawn before the loading";
     stage.screenshot("logo");
     EXPECT_NE(stage.colorAt(visibleCenter()), kBlack);
 
