@@ -11,6 +11,10 @@
 
 namespace zorvanta {
 
+AndroidInterface* AndroidInterface::getInstance() {
+    return &immortal<AndroidInterface>();
+}
+
 void AndroidInterface::showToast(const std::string& message) {
     showToastJNI(message.c_str());
 }

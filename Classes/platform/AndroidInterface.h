@@ -18,19 +18,23 @@ namespace zorvanta {
 /// Each kind of request has one callback slot: a new request replaces the callback, and every reply goes
 /// to whichever one the slot holds when it arrives. Callbacks outlive screens, so a screen passes them
 /// wrapped in `whileAlive(this, ...)`.
-class AndroidInterface {
+///
+/// libzorvanta.so exports this class.
+class [[gnu::visibility("default")]] AndroidInterface {
 public:
     using TextCallback = std::function<void(const std::string&)>;
     using TopListCallback = std::function<void(const RankData&, RankKind)>;
 
     static constexpr int kServerPort = 8999;
 
-    static AndroidInterface* getInstance() { return &engine::immortal<AndroidInterface>(); }
+    static AndroidInterface* getInstance();
 
     // The game server.
 
     /// Until a host is set, every request fails like one that the server did not answer.
-    void setServerHost(std::string host) { serverHost_ = std::move(host); }
+    void setServerHost(std::string host) {
+        serverHost_ = std::move(host);
+    }
 
     /// Registers the name on the endless board.
     void setUsernameRequest(const std::string& username);
@@ -49,11 +53,19 @@ public:
 
     /// Empty for a key that the server never sent.
     std::string getControlValue(const std::string& key) const;
-    const std::string& getBulletinText() const { return bulletinText_; }
+    const std::string& getBulletinText() const {
+        return bulletinText_;
+    }
 
-    void cancelTopListRequest() { topListCallback_ = nullptr; }
-    void cancelBulletinDataRequest() { bulletinCallback_ = nullptr; }
-    void cancelDateRequest() { dateCallback_ = nullptr; }
+    void cancelTopListRequest() {
+        topListCallback_ = nullptr;
+    }
+    void cancelBulletinDataRequest() {
+        bulletinCallback_ = nullptr;
+    }
+    void cancelDateRequest() {
+        dateCallback_ = nullptr;
+    }
 
     // Calls to the device.
 
@@ -75,7 +87,9 @@ public:
     /// Opens the offer wall. The callback runs once, when gold from it has been credited.
     void showTapjoyOffers(std::function<void()> callback);
     /// Such as "v1.0.0"; empty until the device has reported it.
-    std::string getVersionName() const { return versionName_; }
+    std::string getVersionName() const {
+        return versionName_;
+    }
 
     // Calls from the device.
 

@@ -128,7 +128,7 @@ TEST_F(Store, AFlushToAFullDiskWarnsAndTheNextOneCatchesUp) {
 TEST_F(Store, AReadOnlyFolderIsStillReadAndTheEntriesLiveOnInMemory) {
     save("gold", 1);
     using std::filesystem::perms;
-    std::filesystem::permissions(file, perms::owner_read | perms::others_read);
+    std::filesystem::permissions(file, perms(0444));
     std::filesystem::permissions(folder.path(), perms(0555));
     // Permissions do not bind the superuser.
     const uid_t user = geteuid();

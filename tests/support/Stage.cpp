@@ -5,6 +5,7 @@
 #include "engine/app/InputEvent.h"
 #include "engine/core/Tasks.h"
 #include "engine/io/Files.h"
+#include "engine/io/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "tests/support/Paths.h"
 
@@ -49,6 +50,7 @@ void Stage::run(Ref<Scene> scene) {
 void Stage::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         waitForBackgroundWork();
+        HttpClient::instance().waitUntilIdle();
         Director::instance().step(kFrame);
     }
 }
@@ -88,7 +90,8 @@ void Stage::tap(const Node& node) {
 
 void Stage::drag(Vec2 from, Vec2 to, int frames) {
     press(from);
-    for (int i = 1; i <= frames; ++i) moveTo(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames));
+    for (int i = 1; i <= frames; ++i)
+        moveTo(from + (to - from) * static_cast<float>(i) / static_cast<float>(frames));
     release(to);
 }
 
@@ -111,7 +114,8 @@ void Stage::send(const InputEvent& event) {
 }
 
 Snapshot Stage::snapshot(float scale) {
-    return takeSnapshot(visibleSize(), scale, [](Renderer& renderer) { Director::instance().draw(renderer); });
+    return takeSnapshot(visibleSize(), scale,
+                        [](Renderer& renderer) { Director::instance().draw(renderer); });
 }
 
 Color Stage::colorAt(Vec2 point) {

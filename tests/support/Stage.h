@@ -32,7 +32,7 @@ public:
         return scene().addChild(node, zOrder);
     }
 
-    /// Background loads are waited for before each frame, so that every run is the same.
+    /// Background loads and requests are waited for before each frame, so that every run is the same.
     void step(int frames = 1);
     void wait(float seconds);
     /// Steps until the condition holds; false if it still does not after `seconds` of game time.
