@@ -1,0 +1,38 @@
+#pragma once
+
+#include "actors/enemies/EnemyKinds.h"
+
+namespace zorvanta {
+
+/// Circles like a floating enemy. The first time it falls below half health it rages: it goes back to the
+/// start of its loop, transforms, and fights on with its second set of guns. It cannot die before that.
+class BossEnemy : public FloatingEnemy {
+public:
+    static Ref<BossEnemy> create(const WaveData& data, BulletManager* pool) {
+        return make<BossEnemy>(data, pool);
+    }
+    using FloatingEnemy::FloatingEnemy;
+    bool init() override;
+
+    void hurt(int damage) override;
+
+    bool isAngry() const { return angry_; }
+    bool isTransforming() const { return transforming_; }
+
+private:
+    void enteredGame() override;
+    void afterBianXingCallBack() override;
+    bool isFiring() const override { return FloatingEnemy::isFiring() && !transforming_; }
+    bool canDie() const override { return angry_; }
+    GunSlots& currentGuns() override { return angry_ ? angarGuns_ : FloatingEnemy::currentGuns(); }
+
+    void changeToAngar();
+    void bianxingAndResetPosition();
+    void endTransformation();
+
+    GunSlots angarGuns_;
+    bool angry_ = false;
+    bool transforming_ = false;
+};
+
+}  // namespace zorvanta
