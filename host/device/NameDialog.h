@@ -8,13 +8,14 @@
 
 namespace engine {
 class Label;
-}
+class Widget;
+}  // namespace engine
 
 namespace host {
 
 /// Asks for the player's name, over the game, and keeps all input from the game meanwhile.
 /// Enter confirms and Escape cancels; so do its two buttons.
-class NameDialog : public engine::ColorLayer {
+class NameDialog : public engine::Layer {
 public:
     using Callback = std::function<void(const std::string&)>;
 
@@ -26,10 +27,10 @@ public:
     /// Null when none is open. Its buttons are named "OK" and "Cancel".
     static NameDialog* current();
 
-    NameDialog(const std::string& name, Callback confirmed);
+    explicit NameDialog(Callback confirmed) : confirmed_(std::move(confirmed)) {}
+    bool init() override;
 
 private:
-    void addField(Node& panel);
     void handle(const engine::InputEvent& event);
     void handleKey(engine::Key key);
     void handleTouch(const engine::InputEvent& event);
@@ -42,8 +43,8 @@ private:
     std::string text_;
     engine::Label* field_ = nullptr;
     Node* caret_ = nullptr;
-    Node* okButton_ = nullptr;
-    Node* cancelButton_ = nullptr;
+    engine::Widget* okButton_ = nullptr;
+    engine::Widget* cancelButton_ = nullptr;
     Node* pressedButton_ = nullptr;
 };
 

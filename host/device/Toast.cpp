@@ -4,8 +4,7 @@
 #include <ranges>
 
 #include "engine/scene/Director.h"
-#include "engine/ui/Label.h"
-#include "host/device/Plate.h"
+#include "engine/ui/Layout.h"
 
 namespace host {
 namespace {
@@ -17,12 +16,11 @@ constexpr float kFadeTime = 0.2f;
 constexpr std::size_t kMostAtOnce = 3;
 constexpr int kZOrder = 1;
 
-constexpr float kTextSize = 18;
+constexpr const char* kLayout = "device/Toast.json";
 constexpr float kMaxTextWidth = 400;
-constexpr Vec2 kPadding{20, 12};
-constexpr float kCut = 10;
+constexpr Vec2 kPadding{26, 18};
 constexpr float kBottom = 150;
-constexpr float kGap = 10;
+constexpr float kGap = 4;
 
 }  // namespace
 
@@ -55,20 +53,22 @@ std::vector<Toast*> Toast::all() {
     return toasts;
 }
 
-Toast::Toast(std::string message) : message_(std::move(message)) {
-    const Ref<Label> label = Label::system(message_, "Play", kTextSize);
-    label->setTextColor(kPaleText);
-    label->setAlignment(TextAlign::Center);
-    if (label->getContentSize().width > kMaxTextWidth) label->setBox({kMaxTextWidth, 0});
+bool Toast::init() {
+    Widget* pane = addChild(loadLayout(kLayout));
+    if (!pane) return false;
+    Label& label = *pane->find<Label>("Message");
+    label.setText(message_);
+    if (label.getContentSize().width > kMaxTextWidth) label.setBox({kMaxTextWidth, 0});
 
-    const Vec2 extent = label->getContentSize().toVec2() + kPadding * 2.0f;
+    const Vec2 extent = label.getContentSize().toVec2() + kPadding * 2.0f;
     const Size size{extent.x, extent.y};
-    addChild(makePlate(size, kCut))->setPosition(size.center());
-    addChild(label)->setPosition(size.center());
+    pane->setContentSize(size);
+    label.setPosition(size.center());
     setContentSize(size);
     setAnchorPoint(kAnchorBottom);
     setOpacity(0);
     scheduleUpdate();
+    return true;
 }
 
 void Toast::update(float dt) {

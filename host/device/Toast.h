@@ -14,7 +14,8 @@ public:
     /// The messages on screen now, oldest first.
     static std::vector<std::string> showing();
 
-    explicit Toast(std::string message);
+    explicit Toast(std::string message) : message_(std::move(message)) {}
+    bool init() override;
 
 protected:
     /// Not an action, because pausing the game holds those.

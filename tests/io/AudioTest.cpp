@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
 #include <thread>
 
 #include "engine/core/Text.h"
@@ -72,6 +74,35 @@ TEST_F(Sound, FilesPassThroughTheDecodeHookOnce) {
     audio.playEffect("effect.mp3");
     EXPECT_EQ(decoded, 2);
     EXPECT_EQ(audio.voicesOf("effect.mp3"), 1);
+}
+
+TEST_F(Sound, LoopedMusicReachesTheDeviceWithoutAGap) {
+    constexpr std::size_t kSecond = 44100 * 2 * sizeof(std::int16_t);
+    const std::string folder = root.path();
+    ASSERT_EQ(
+        std::system(format("cd '%s' && sox -n -r 44100 -b 16 -c 2 loop.wav synth 0.25 sine 440 gain -9 && "
+                           "lame --quiet loop.wav loop.mp3",
+                           folder.c_str())
+                        .c_str()),
+        0);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder + "/heard.raw").c_str(), 1);
+    audio.playMusic("loop.mp3", true);
+    const auto enough = std::filesystem::file_size(folder + "/heard.raw") + kSecond;
+    while (std::filesystem::file_size(folder + "/heard.raw") < enough)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    audio.close();
+
+    const std::string heard = readFile("heard.raw").value();
+    std::vector<std::int16_t> samples(heard.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), heard.data(), heard.size());
+    const auto isQuiet = [](int sample, int level) { return std::abs(sample) < level; };
+    // From the first sound to the last: three times round at least, and never quiet for a millisecond.
+    const auto isLoud = [&](int sample) { return !isQuiet(sample, 500); };
+    const auto first = std::ranges::find_if(samples, isLoud);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), isLoud).base();
+    ASSERT_GT(last - first, 44100 * 2 * 3 / 4);
+    EXPECT_TRUE(std::search_n(first, last, 88, 500, isQuiet) == last);
 }
 
 TEST_F(Sound, AFileThatIsNoSoundIsReportedOnce) {

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(Device, ToastsAreDrawnAndGoByThemselvesEvenInAPausedGame) {
-    const Color before = stage.colorAt({240, 155});
+    const Color before = stage.colorAt({240, 162});
     for (const char* message : {"One", "Two", "Three", "Two"}) game.showToast(message);
     game.showToast("A message that is far too long for one line, and so has to be wrapped");
     EXPECT_THAT(Toast::showing(), ElementsAre("Three", "Two", StartsWith("A message")));
@@ -53,7 +53,7 @@ TEST_F(Device, ToastsAreDrawnAndGoByThemselvesEvenInAPausedGame) {
     Scheduler::instance().pauseAllActions();
     stage.wait(1);
     stage.screenshot("device-toasts");
-    EXPECT_NE(stage.colorAt({240, 155}), before);
+    EXPECT_NE(stage.colorAt({240, 162}), before);
     stage.wait(3);
     EXPECT_THAT(Toast::showing(), IsEmpty());
 }
