@@ -8,7 +8,7 @@
 namespace builder {
 namespace {
 
-constexpr char kRevision[] = "effect 1";
+constexpr char kRevision[] = "effect 2";
 constexpr double kLatestStart = 30;
 
 /// SoX clips at full scale, so a mix goes into its effects well below.
@@ -88,6 +88,8 @@ Bytes cook(const Recipe& recipe, const fs::path& soundFont) {
         }
     }
     if (mix.duration() == 0) throw std::runtime_error("an effect needs a layer");
+    mix.amplify(kHeadroom - mix.peak());
+    mix = mix.through({"highpass", "35"});  // Some instruments carry an offset.
     mix.trimTail();
     mix.amplify(parseNumber(recipe[0].words[2], recipe[0].place) - mix.loudestMoment());
     mix.limit();
