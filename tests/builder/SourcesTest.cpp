@@ -85,7 +85,7 @@ TEST(Building, NamesTheFileLineAndReasonOfABadSource) {
         {"audio/music/x.abc", kHeader + "V:1\n$tune", "x.abc:7: there is no phrase"},
         {"audio/music/x.abc", kHeader + "$a = $a\nV:1\n$a", "x.abc:8: a phrase plays itself"},
         {"audio/music/x.abc", kHeader + "V:1\nC4|C4|\nV:2\nE4|", "x.abc:8: this voice has 1 bars"},
-        {"audio/music/x.abc", kHeader + "\nV:1\nC4|\nC3|C4|C4|", "x.abc:9: Bar"},
+        {"audio/music/x.abc", kHeader + "\nV:1\nC4|\nC3|C4|C4|", "x.abc:9: Track 1 Bar 1 has 3"},
     };
     for (const auto& [file, content, complaint] : cases) {
         Studio studio;
