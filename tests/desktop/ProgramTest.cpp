@@ -17,6 +17,9 @@ protected:
     Process start(const Words& options, const Words& environment = {}) {
         Words command = {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
         command.push_back("XDG_DATA_HOME=" + home.path().string());
+        // The system bus's library keeps a buffer for good once SDL has used it.
+        command.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" +
+                          home.write("leaks", "leak:libdbus\n").string());
         command.insert(command.end(), environment.begin(), environment.end());
         command.push_back(buildDirectory() / "zorvanta");
         command.insert(command.end(), options.begin(), options.end());
