@@ -58,17 +58,21 @@ void Sheet::tryWidth(int width) {
 }
 
 Job Sheet::render(const std::string& imagePath) const {
+    std::string recipe = kRevision + fs::path(imagePath).extension().string();
     std::vector<Job> pictures;
-    for (const Frame& frame : frames_) pictures.push_back(frame.picture->render());
-    const auto make = [imagePath, sheet = *this](const std::vector<Bytes>& pngs) {
-        Image image(sheet.width_, sheet.height_);
+    std::vector<std::pair<int, int>> corners;
+    for (const Frame& frame : frames_) {
+        recipe += ' ' + std::to_string(frame.left) + ',' + std::to_string(frame.top);
+        pictures.push_back(frame.picture->render());
+        corners.emplace_back(frame.left, frame.top);
+    }
+    const auto make = [imagePath, corners, width = width_, height = height_](const std::vector<Bytes>& pngs) {
+        Image image(width, height);
         for (std::size_t i = 0; i < pngs.size(); ++i) {
-            image.paste(Image::fromPng(pngs[i]), sheet.frames_[i].left, sheet.frames_[i].top, kMargin);
+            image.paste(Image::fromPng(pngs[i]), corners[i].first, corners[i].second, kMargin);
         }
         return image.encodeFor(imagePath);
     };
-    std::string recipe = kRevision + fs::path(imagePath).extension().string();
-    for (const Frame& frame : frames_) recipe += ' ' + std::to_string(frame.left) + ',' + std::to_string(frame.top);
     return {place_, recipe, make, std::move(pictures)};
 }
 
