@@ -36,6 +36,7 @@ private:
     void reset();
     void changeShowByPlace(Place place);
     void showTalk();
+    void afterTalk();
     void showClipNode();
     void showHand();
     void enableTouch() { touchEnabled_ = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "ui/LayoutLayer.h"
 #include "ui/battle/PauseProtocol.h"
@@ -25,6 +26,9 @@ public:
     int getScore() const { return score_; }
 
 protected:
+    static constexpr char kNukeIcon[] = "hedantubiao";
+    static constexpr char kGuardIcon[] = "huduntubiao";
+    /// The icons lie under the layout, whose buttons are open frames.
     static constexpr int kIconZ = 5;
     static constexpr int kLayoutZ = 10;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/armature/Armature.h"
 #include "ui/LayoutLayer.h"
 
 namespace zorvanta {
@@ -22,7 +21,7 @@ protected:
     static constexpr Row kScoreRow{"Panel_Score", "AtlasLabel_Score", 60};
 
     bool init(std::string_view layoutName);
-    /// Plays the movement of the armature's own name, and calls back shortly after its end.
+    /// Plays the armature's entrance, and calls back shortly after its end.
     void playBanner(const std::string& name, Vec2 position, std::function<void()> next);
     void slideIn(const Row& row, int figure, std::function<void()> next);
     void showContinueButton();

@@ -47,11 +47,15 @@ protected:
     void onEntryFinished() override;
 
 private:
+    AbilityButton* addAbility(const char* button, const char* counter, const char* icon,
+                              void (UIGameLayer::*use)());
+    void addHurtCorners();
+
     void startBattle();
     /// False when the battle cannot be paused now.
     bool pauseBattle();
     /// The tutorial has a button pressed while it holds the battle; `lesson` is its step for that button.
-    bool mayUseAbility(GuideMark lesson) const;
+    bool mayUse(const AbilityButton& ability, GuideMark lesson) const;
 
     void menuPauseCallback();
     void menuShopCallback() { pauseBattle(); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "ui/battle/ResultLayer.h"
 
 namespace zorvanta {
@@ -18,7 +16,6 @@ protected:
     void menuContinueCallback() override;
 
 private:
-    void addStars(Vec2 banner);
     void popStar(Node* star, float delay);
 
     // The stages, each started by the end of the one before.
@@ -26,8 +23,6 @@ private:
     void showGetScore();
     void showGetGold();
     void showRewardLayer();
-
-    std::array<Node*, 3> stars_{};
 };
 
 }  // namespace zorvanta

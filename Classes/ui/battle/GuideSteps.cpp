@@ -1,0 +1,71 @@
+#include "ui/battle/GuideSteps.h"
+
+#include <algorithm>
+
+#include "engine/scene/Screen.h"
+
+namespace zorvanta {
+namespace {
+
+// The points of the screen that holes are measured from, in fractions of its size. The layout under each hole
+// anchors its control the same way.
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kBottomRight{1, 0};
+
+constexpr float kTalkLeft = -210;
+
+struct Script {
+    GuideMark place;
+    Vec2 from;
+    Vec2 holeCenter;
+    Size holeSize;
+    float talkHeight;  ///< Above the middle of the screen.
+    std::string_view tip;
+    GuideStep::Ending ending = GuideStep::Ending::Control;
+};
+
+using enum GuideMark;
+
+// clang-format off
+constexpr Script kSteps[] = {
+    {MainMenuStart, kMiddle, {0, 84}, {172, 70}, 150, "Hey! Finally you come, the enemy is savage, go fight!"},
+    {ReadyGo, kBottom, {0, 50}, {135, 66}, 150, "We're running out of time, get into the battle quickly."},
+    {LevelStart, kBottom, {0, 47}, {126, 56}, 150, ""},
+    {FightReady, kBottom, {0, 47}, {126, 56}, 150, "Ready? Let's go!", GuideStep::Ending::Timer},
+    {UseGuard, kBottomLeft, {43, 41}, {64, 64}, 150, "Use the Shield, it can help you resist enemies' bullets."},
+    {UseNuke, kBottomLeft, {43, 139}, {64, 64}, 150,
+     "N-bomb will kill enemies more effeciently and turn bullets into crystal."},
+    {WinUpgrade, kBottom, {0, 138}, {142, 52}, 250,
+     "Be patient, the following enemies are more savage, you need to use the fighter jet's full ablility."},
+    {UpgradePlane, kBottom, {0, 52}, {142, 52}, 0,
+     "Fighter jet must be enhaced consistently, let us start with the main figher."},
+    {UpgradeDone, kBottomLeft, {33, 33}, {66, 66}, 0, ""},
+    {WinContinue, kBottom, {0, 242}, {176, 76}, 0, ""},
+    {ReadyWingman, kBottomRight, {-80, 116}, {115, 64}, 150,
+     "The main figher needs more advanced equipment to kill enemies more effeciently."},
+    {WingmanUnlock, kTop, {91, -228}, {112, 36}, 250, "Wingman is a absolutely necessary, put on now."},
+    {WingmanClose, kTop, {187, -180}, {48, 48}, 300, ""},
+    {WeaponTip, kMiddle, {91, 202}, {112, 36}, 150,
+     "The plane becomes gorgeous, let's stop here first!  Secondary weapons are impressive, have a try!",
+     GuideStep::Ending::AnyTap},
+};
+// clang-format on
+
+/// For the marks that only record progress.
+constexpr Script kNoStep{NotStarted, kMiddle, {0, 84}, {172, 70}, 150, ""};
+
+}  // namespace
+
+GuideStep calculatePositions(GuideMark place) {
+    const auto* found = std::ranges::find(kSteps, place, &Script::place);
+    const Script& script = found != std::end(kSteps) ? *found : kNoStep;
+    return {.hole = Rect::around(script.from * visibleSize().toVec2() + script.holeCenter, script.holeSize),
+            .talkPosition = visibleCenter() + Vec2(kTalkLeft, script.talkHeight),
+            .tip = script.tip,
+            .ending = script.ending};
+}
+
+}  // namespace zorvanta

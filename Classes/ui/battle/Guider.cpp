@@ -1,0 +1,164 @@
+#include "ui/battle/Guider.h"
+
+#include <utility>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Immortal.h"
+#include "engine/render/ClipNode.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/Sprite.h"
+#include "logic/UserData.h"
+#include "ui/battle/UIGuidetalk.h"
+#include "utils/StringHelper.h"
+
+namespace zorvanta {
+namespace {
+
+constexpr int kOverlayZ = 10000;
+constexpr int kOverlayTag = 10000;
+constexpr Color kDark{0, 0, 0, 150};
+
+constexpr float kTalkRunUp = 1000;
+constexpr float kTalkSlideTime = 0.5f;
+constexpr float kReadingTime = 0.8f;
+constexpr float kClosingTime = 0.5f;
+
+constexpr char kHandPicture[] = "ui/ui520.png";
+constexpr float kHandLift = 24;
+constexpr float kHandBeat = 0.25f;
+
+constexpr char kFramePicture[] = "ui/guide-frame.png";
+constexpr Insets kFrameBorders{20, 20, 20, 20};
+constexpr float kFrameMargin = 8;
+
+using Ending = GuideStep::Ending;
+
+Ref<Guider>& instance() {
+    return immortal<Ref<Guider>>();
+}
+
+/// The bubble is placed from the middle of the screen, so on a tall one it may come to lie on a hole that is
+/// measured from the top. It then goes below the hole.
+Vec2 clearOfHole(const GuideStep& step, float talkHeight) {
+    const Vec2 wanted = step.talkPosition;
+    const bool covers = wanted.y < step.hole.maxY() && wanted.y + talkHeight > step.hole.y;
+    if (step.ending != Ending::Control || !covers) return wanted;
+    return {wanted.x, step.hole.y - kFrameMargin - talkHeight};
+}
+
+}  // namespace
+
+Guider* Guider::getInstance() {
+    if (!instance()) instance() = make<Guider>();
+    return instance();
+}
+
+void Guider::showGuide(Node* node, Place place, std::function<void()> backFunc) {
+    if (Guider* guider = getInstance()) {
+        guider->removeFromParent();
+        guider->reset();
+        guider->backFunc_ = std::move(backFunc);
+        guider->changeShowByPlace(place);
+        node->addChild(guider, kOverlayZ, kOverlayTag);
+    }
+    UserData::getInstance()->setGuideMark(place);
+}
+
+void Guider::hide() {
+    if (const Ref<Guider> guider = std::exchange(instance(), nullptr)) guider->removeFromParent();
+}
+
+bool Guider::init() {
+    const Ref<DrawNode> stencil = DrawNode::create();
+    stencil->fillRect(Rect::around(Vec2(0), visibleSize()), kWhite);
+    ClipNode* clip = addChild(ClipNode::create());
+    clip->setInverted(true);
+    clip->setStencil(stencil);
+    clip->addChild(ColorLayer::create(kDark));
+    stencil_ = stencil;
+    clip_ = clip;
+
+    ImageView* frame = addChild(make<ImageView>());
+    frame->setSkin(Skin(kFramePicture, kFrameBorders));
+    frame_ = frame;
+    guideTalk_ = addChild(UIGuidetalk::create());
+    hand_ = addChild(Sprite::create(kHandPicture));
+    if (!guideTalk_ || !hand_) return false;
+    hand_->setAnchorPoint(kAnchorBottom);
+
+    listenToTouches({.began = [this](const Touch& touch) { return touchBegan(touch); }, .swallow = true});
+    reset();
+    return true;
+}
+
+void Guider::reset() {
+    touchEnabled_ = false;
+    step_ = {};
+    backFunc_ = nullptr;
+    stencil_->stopAllActions();
+    for (Node* part : std::initializer_list<Node*>{clip_, frame_, guideTalk_, hand_}) {
+        part->stopAllActions();
+        part->setVisible(false);
+    }
+}
+
+void Guider::changeShowByPlace(Place place) {
+    step_ = calculatePositions(place);
+    step_.tip.empty() ? showClipNode() : showTalk();
+}
+
+void Guider::showTalk() {
+    const Vec2 rest = clearOfHole(step_, guideTalk_->root()->getContentSize().height);
+    guideTalk_->setTipString(StringHelper::G2U(std::string(step_.tip)));
+    guideTalk_->setPosition(rest - Vec2(kTalkRunUp, 0));
+    guideTalk_->runAction(act::sequence({act::show(), act::moveTo(kTalkSlideTime, rest),
+                                         act::delay(kReadingTime), act::call([this] { afterTalk(); })}));
+}
+
+void Guider::afterTalk() {
+    switch (step_.ending) {
+        case Ending::Control: return showClipNode();
+        case Ending::Timer: return finishStep();
+        case Ending::AnyTap: return enableTouch();
+    }
+}
+
+void Guider::showClipNode() {
+    // The hole begins as large as the screen, so that the dark closes in on the control.
+    stencil_->setPosition(visibleCenter());
+    stencil_->setScale(1);
+    clip_->setVisible(true);
+    const Vec2 shrunk = step_.hole.size().toVec2() / visibleSize().toVec2();
+    stencil_->runAction(act::sequence(
+        {act::spawn({act::moveTo(kClosingTime, step_.hole.center()), act::scaleTo(kClosingTime, shrunk)}),
+         act::call([this] {
+             showHand();
+             enableTouch();
+         })}));
+}
+
+void Guider::showHand() {
+    frame_->setContentSize({step_.hole.width + 2 * kFrameMargin, step_.hole.height + 2 * kFrameMargin});
+    frame_->setPosition(step_.hole.center());
+    frame_->setVisible(true);
+
+    hand_->setPosition(step_.hole.center() + Vec2(0, kHandLift));
+    hand_->setVisible(true);
+    hand_->runAction(act::forever(
+        act::sequence({act::moveBy(kHandBeat, {0, -kHandLift}), act::moveBy(kHandBeat, {0, kHandLift})})));
+}
+
+void Guider::finishStep() {
+    const std::function<void()> backFunc = std::exchange(backFunc_, nullptr);
+    hide();
+    if (backFunc) backFunc();
+}
+
+bool Guider::touchBegan(const Touch& touch) {
+    if (!touchEnabled_) return true;
+    if (step_.ending == Ending::Control) return !step_.hole.contains(touch.location);
+    finishStep();
+    return true;
+}
+
+}  // namespace zorvanta
