@@ -40,10 +40,9 @@ public:
     /// The gold in the saved profile, as the next start would find it; -1 if nothing was saved.
     static int savedGold() { return savedNumber("ownGolds"); }
     static int savedEnergy() { return savedNumber("eneryNum"); }
-
-private:
     static int savedNumber(const std::string& name);
 
+private:
     ScratchDirectory scratch_;
 };
 
