@@ -1,0 +1,50 @@
+#include "ui/dialogs/UISignLayer.h"
+
+#include "logic/UserData.h"
+#include "utils/ResourceNames.h"
+
+namespace zorvanta {
+namespace {
+
+constexpr int kDays = 7;
+
+}  // namespace
+
+bool UISignLayer::init() {
+    if (!Dialog::init("SignLayer")) return false;
+    closeButton_ = onTap("Button_Close", &UISignLayer::menuCloseCallback);
+    signButton_ = onTap("Button_Sign", &UISignLayer::menuSignCallback);
+    return true;
+}
+
+void UISignLayer::updateDay(int day) {
+    day_ = day;
+    for (int i = 1; i <= kDays; ++i) {
+        find(format("Image_Day%db", i))->setVisible(i == day);
+        find(format("Image_Day%db_Gift", i))->setVisible(i == day);
+        find(format("Label_Day%db", i))->setVisible(i == day);
+    }
+    showTaken(UserData::getInstance()->isGetTodayDailyAward());
+}
+
+void UISignLayer::showTaken(bool taken) {
+    signButton_->setAvailable(!taken);
+    closeButton_->setVisible(taken);
+    const int daysTaken = taken ? day_ : day_ - 1;
+    for (int i = 1; i <= kDays; ++i) find(format("Image_Day%d_Taken", i))->setVisible(i <= daysTaken);
+}
+
+void UISignLayer::menuSignCallback() {
+    UserData& profile = *UserData::getInstance();
+    profile.soundPlay(sound::kButton);
+    if (!profile.isGetTodayDailyAward()) profile.getTodayDailyAward();
+    showTaken(true);
+}
+
+void UISignLayer::menuCloseCallback() {
+    UserData::getInstance()->soundPlay(sound::kBack);
+    if (closeCallback_) closeCallback_();
+    close();
+}
+
+}  // namespace zorvanta
