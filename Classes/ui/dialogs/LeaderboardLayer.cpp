@@ -1,10 +1,10 @@
 #include "ui/dialogs/LeaderboardLayer.h"
 
-#include "engine/armature/Armature.h"
 #include "engine/scene/Director.h"
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
-#include "utils/ArmatureHelper.h"
+#include "scene/LoadScene.h"
+#include "ui/Figures.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLayoutZ = 1;
 constexpr int kStartGlowZ = 2;
-/// The armature that draws the eye to the start button, and its movement.
+/// The armature that draws the eye to the start button.
 constexpr char kStartGlow[] = "kaishitiaozhan";
 
 /// The first ranks have row layouts of their own, with a medal in place of the number.
@@ -32,10 +32,7 @@ bool LeaderboardLayer::init(std::string_view layoutName) {
     onTap("Button_ChangeName", &LeaderboardLayer::menuChangeNameCallback);
     const Widget* start = onTap("Button_Begin", &LeaderboardLayer::menuStartCallback);
 
-    if (Armature* glow = addChild(ArmatureHelper::createArmature(folder::kAnimates, kStartGlow), kStartGlowZ)) {
-        glow->setPosition(toLocal(start->worldPosition()));
-        glow->play(kStartGlow);
-    }
+    addFigure(*this, kStartGlow, toLocal(start->worldPosition()), kStartGlowZ);
     return true;
 }
 
@@ -80,13 +77,11 @@ void LeaderboardLayer::updateName() {
     username_->setText(UserData::getInstance()->getUsername());
 }
 
-void LeaderboardLayer::goToHangar() {
-    //HANGAR
-}
+void LeaderboardLayer::goToHangar() {}
 
 void LeaderboardLayer::menuCloseCallback() {
     UserData::getInstance()->soundPlay(sound::kBack);
-    //LOAD0
+    LoadScene::goTo(SceneID::MAIN_MENU);
 }
 
 }  // namespace zorvanta

@@ -25,7 +25,7 @@ void UIPropLayer::initEndItems() {
         Widget* row = list->addRow(loadGameLayout("PropItem"));
         if (!row) return;
         row->setTag(prop.id);
-        row->find("Image_Icon")->addChild(Sprite::createWithFrame(prop.iconName));
+        row->find("Image_Icon")->addChild(Sprite::createWithFrameName(prop.iconName));
         // The row's layout holds the words for every prop.
         if (Widget* words = row->findOptional(format("Panel_Prop%d", prop.id))) words->setVisible(true);
     }

@@ -1,7 +1,7 @@
 #include "ui/dialogs/UITiantiLayer.h"
 
-#include "engine/scene/Director.h"
 #include "logic/UserData.h"
+#include "scene/LoadScene.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -22,7 +22,7 @@ void UITiantiLayer::menuGoCallback() {
     UserData& profile = *UserData::getInstance();
     profile.soundPlay(sound::kButton);
     profile.setGameMode(GameMode::Endless);
-    //LOAD1
+    LoadScene::goTo(SceneID::READY);
 }
 
 }  // namespace zorvanta
