@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "data/CardData.h"
 #include "data/EquipmentData.h"
@@ -192,7 +193,7 @@ public:
 
     /// The file of a sound or a piece of music.
     static std::string soundFile(const std::string& name);
-    void soundPlay(const std::string& name) const;
+    void soundPlay(std::string_view name) const;
     /// Loops the piece; asking for the same one again does not restart it.
     void musicPlay(const std::string& name);
     void vibrationPlay() const;

@@ -19,8 +19,13 @@ void Roster::setMember(Node& node, bool member) {
 void Roster::tidy() {
     if (!std::exchange(changed_, false)) return;
     std::erase(nodes_, nullptr);
-    if (!std::ranges::is_sorted(nodes_, {}, &Node::updatePriority_)) {
-        std::ranges::stable_sort(nodes_, {}, &Node::updatePriority_);
+    // An insertion sort: only the newcomers are out of place, and unlike std::stable_sort it allocates
+    // nothing.
+    for (auto next = nodes_.begin(); next != nodes_.end(); ++next) {
+        const int priority = (*next)->updatePriority_;
+        if (next == nodes_.begin() || next[-1]->updatePriority_ <= priority) continue;
+        std::rotate(std::ranges::upper_bound(nodes_.begin(), next, priority, {}, &Node::updatePriority_),
+                    next, next + 1);
     }
     for (int index = 0; Node * node : nodes_) (node->*seat_).index = index++;
 }

@@ -14,14 +14,22 @@ void loopMusic(const std::string& name) {
     Audio::instance().playMusic(UserData::soundFile(name), true);
 }
 
+/// Guns and pick-ups sound many times a second, so each path is put together only once.
+const std::string& effectFile(std::string_view name) {
+    static std::map<std::string, std::string, std::less<>> files;
+    auto file = files.find(name);
+    if (file == files.end()) file = files.emplace(name, UserData::soundFile(std::string(name))).first;
+    return file->second;
+}
+
 }  // namespace
 
 std::string UserData::soundFile(const std::string& name) {
     return "music/" + name + ".mp3";
 }
 
-void UserData::soundPlay(const std::string& name) const {
-    if (soundOn_) Audio::instance().playEffect(soundFile(name));
+void UserData::soundPlay(std::string_view name) const {
+    if (soundOn_) Audio::instance().playEffect(effectFile(name));
 }
 
 void UserData::musicPlay(const std::string& name) {

@@ -1,0 +1,125 @@
+#include "engine/audio/Audio.h"
+#include "tests/actors/Arena.h"
+
+namespace tests {
+namespace {
+
+WaveData spawn(float delay, bool isMain, MoveType kind = MoveType::Shooter) {
+    WaveData entry = Arena::wave(kind);
+    entry.interval = delay;
+    entry.isMainFlags = isMain;
+    return entry;
+}
+
+void play(Arena& arena, WaveTable waves) {
+    DataCenter::getInstance()->getLevelData() = std::move(waves);
+    arena.enemies->setPauseCreateEnemy(false);
+}
+
+std::size_t enemyCount(const Arena& arena) {
+    return arena.enemies->getCurrEnemys().size();
+}
+
+TEST(Spawner, OnlyMainEnemiesHoldBackTheNextWaveAndTheWin) {
+    Arena arena;
+    play(arena, {{1, {spawn(0, false)}}, {2, {spawn(0.5f, true), spawn(0, false)}}, {3, {spawn(0, false)}}});
+    arena.step(2);
+    EXPECT_EQ(enemyCount(arena), 2);
+    arena.wait(0.45f);
+    EXPECT_EQ(enemyCount(arena), 2);
+    arena.wait(5);
+    EXPECT_EQ(enemyCount(arena), 3);
+    EXPECT_THAT(arena.referee.take(), IsEmpty());
+
+    arena.enemies->getCurrEnemys().back()->hurt(100);
+    arena.wait(1);
+    EXPECT_EQ(enemyCount(arena), 3);
+    EXPECT_THAT(arena.referee.take(), ElementsAre("win"));
+}
+
+TEST(Spawner, AWinWaitsWhileTheFighterIsDead) {
+    Arena arena;
+    arena.hero->setAlive(false);
+    play(arena, {});
+    arena.wait(1);
+    EXPECT_THAT(arena.referee.take(), IsEmpty());
+    arena.hero->setAlive(true);
+    arena.step();
+    EXPECT_THAT(arena.referee.take(), ElementsAre("win"));
+}
+
+TEST(Spawner, EachBossHasAWarningThatHoldsItsWave) {
+    Arena arena;
+    play(arena, {{1, {spawn(0, true, MoveType::Boss), spawn(0, true, MoveType::Boss), spawn(0, false)}}});
+    arena.wait(1);
+    EXPECT_EQ(enemyCount(arena), 0);
+    arena.enemies->bossWarningEnd();
+    arena.wait(1);
+    EXPECT_EQ(enemyCount(arena), 1);
+    arena.enemies->bossWarningEnd();
+    arena.step();
+    EXPECT_EQ(enemyCount(arena), 3);
+    EXPECT_THAT(arena.referee.take(), ElementsAre("boss warning", "boss bar", "boss warning", "boss bar"));
+}
+
+TEST(Spawner, SkipsWhatTheLevelGetsWrong) {
+    Arena arena;
+    WaveData shortOfParams = spawn(0, true, MoveType::Floating);
+    shortOfParams.moveParams.pop_back();
+    play(arena, {{1, {spawn(0, true, MoveType(9)), shortOfParams}}, {4, {spawn(0, false)}}});
+    const LogWatch log;
+    arena.step(3);
+    EXPECT_THAT(log.errors(),
+                ElementsAre(HasSubstr("kind 9"), HasSubstr("4 move parameters"), HasSubstr("wave 2")));
+    EXPECT_EQ(enemyCount(arena), 1);
+    EXPECT_THAT(arena.referee.take(), ElementsAre("win"));
+}
+
+TEST(Spawner, TheEndlessModeMovesOnByThreeStagesAndThenRepeatsTheLast) {
+    Arena arena;
+    arena.sandbox.writeTable(
+        "endlessLevels/Level36",
+        R"(<w waveId="1" isMain="1" hp="1" aniName="box" moveType="1" moveParams="900:100"/>)");
+    UserData::getInstance()->setGameMode(GameMode::Endless);
+    play(arena, {});
+    for (int first = 4; first <= 34; first += 3) {
+        arena.step(5);
+        ASSERT_THAT(arena.referee.take(), ElementsAre(format("stages %d-%d", first, first + 2)));
+        arena.referee.pending();
+    }
+    arena.enemies->playMapMusic();
+    EXPECT_EQ(Audio::instance().music().path,
+              UserData::soundFile(DataCenter::getInstance()->getLevelMapDatas().at(34).sound));
+
+    for (int round = 0; round < 3; ++round) {
+        arena.step(5);
+        ASSERT_EQ(enemyCount(arena), 1);
+        arena.enemies->getCurrEnemys().back()->hurt(1);
+    }
+    EXPECT_THAT(arena.referee.take(), IsEmpty());
+}
+
+TEST(Spawner, AMapChangeThatEndsAfterTheBattleTouchesNothing) {
+    Arena arena;
+    UserData::getInstance()->setGameMode(GameMode::Endless);
+    play(arena, {});
+    arena.step();
+    EXPECT_EQ(EnemyManager::getInstance(), arena.enemies);
+    arena.stage.run(Scene::create());
+    EXPECT_EQ(EnemyManager::getInstance(), nullptr);
+    arena.referee.pending();
+}
+
+TEST(Spawner, TheNukeHurtsEveryLivingEnemyAndReportsTheKills) {
+    Arena arena;
+    UserData::getInstance()->nukeDamage = 60.9f;
+    Enemy& whole = arena.placeEnemy({100, 600});
+    arena.placeEnemy({200, 600}).hurt(40);
+    arena.placeEnemy({300, 600}).hurt(100);
+    arena.enemies->nukeEnemy();
+    EXPECT_EQ(whole.getHp(), 40);
+    EXPECT_THAT(arena.referee.take(), ElementsAre("nuked"));
+}
+
+}  // namespace
+}  // namespace tests
