@@ -8,6 +8,7 @@
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
 #include "ui/battle/AbilityButton.h"
+#include "ui/battle/Story.h"
 
 namespace zorvanta {
 namespace {
@@ -79,8 +80,14 @@ void UIGameLayer::onEntryFinished() {
 }
 
 void UIGameLayer::startBattle() {
-    if (!handler_) return;
-    handler_->startGame();
+    const auto start = [this] {
+        if (handler_) handler_->startGame();
+    };
+    const UserData* user = UserData::getInstance();
+    const DataCenter* data = DataCenter::getInstance();
+    const int level = user->getClickLevel();
+    if (user->getGameMode() != GameMode::Normal || !data->isHaveStartStory(level)) return start();
+    Story::show(this, data->getStoryDataByLevelAndType(level, StoryType::Start), start);
 }
 
 void UIGameLayer::calculateScore() {

@@ -1,8 +1,8 @@
 #include "ui/battle/UIGameOverLayer.h"
 
-#include "engine/scene/Director.h"
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
+#include "scene/LoadScene.h"
 #include "utils/StringHelper.h"
 
 namespace zorvanta {
@@ -65,6 +65,8 @@ void UIGameOverLayer::showRank() {
             [this] { showContinueButton(); });
 }
 
-void UIGameOverLayer::menuContinueCallback() {}
+void UIGameOverLayer::menuContinueCallback() {
+    LoadScene::goTo(SceneID::READY);
+}
 
 }  // namespace zorvanta

@@ -1,9 +1,11 @@
 #include "ui/battle/UIPauseLayer.h"
 
-#include "engine/scene/Director.h"
 #include "logic/UserData.h"
 #include "platform/UmengHelper.h"
+#include "scene/LoadScene.h"
 #include "ui/Figures.h"
+#include "ui/dialogs/UIContactUsLayer.h"
+#include "ui/dialogs/UISettingLayer.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -11,6 +13,9 @@ namespace {
 
 constexpr char kServiceFigure[] = "kefu";
 constexpr int kLayoutZ = 10;
+constexpr int kContactZ = 11;
+constexpr int kSettingsZ = 9999;
+constexpr int kSettingsTag = 400;
 
 }  // namespace
 
@@ -31,6 +36,7 @@ void UIPauseLayer::menuBackCallback() {
         UmengHelper::failLevel(level);
         UmengHelper::eventRecord(level + "_Cancel");
     }
+    LoadScene::goTo(SceneID::READY);
 }
 
 void UIPauseLayer::menuGoCallback() {
@@ -40,10 +46,12 @@ void UIPauseLayer::menuGoCallback() {
 
 void UIPauseLayer::menuSettingCallback() {
     UserData::getInstance()->soundPlay(sound::kButton);
+    if (!getChildByTag(kSettingsTag)) addChild(UISettingLayer::create(), kSettingsZ, kSettingsTag);
 }
 
 void UIPauseLayer::menuContactUsCallback() {
     UserData::getInstance()->soundPlay(sound::kButton);
+    addChild(UIContactUsLayer::create(), kContactZ);
 }
 
 }  // namespace zorvanta

@@ -1,8 +1,9 @@
 #include "ui/battle/UIWinLayer.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
+#include "engine/render/ParticleSystem.h"
 #include "logic/UserData.h"
+#include "scene/LoadScene.h"
 #include "ui/Figures.h"
 #include "ui/battle/Guider.h"
 #include "ui/battle/LevelResult.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr char kBanner[] = "shenglidonghua2";
 constexpr Vec2 kBannerOffset{0, 260};
+constexpr char kConfetti[] = "particles/confetti.plist";
+constexpr float kConfettiAboveScreen = 40;
 constexpr int kRewardZ = 1;
 
 constexpr char kStarBurst[] = "star-burst";
@@ -28,6 +31,9 @@ constexpr float kStarsTime[] = {0.9f, 1.8f, 2.1f};
 
 bool UIWinLayer::init() {
     if (!ResultLayer::init("WinLayer")) return false;
+    if (Node* confetti = addChild(ParticleSystem::create(kConfetti))) {
+        confetti->setPosition({visibleCenter().x, visibleSize().height + kConfettiAboveScreen});
+    }
     playBanner(kBanner, visibleCenter() + kBannerOffset, [this] { showStars(); });
     UserData::getInstance()->soundPlay(sound::kWin);
     return true;
@@ -85,6 +91,10 @@ void UIWinLayer::showRewardLayer() {
     showContinueButton();
 }
 
-void UIWinLayer::menuContinueCallback() {}
+void UIWinLayer::menuContinueCallback() {
+    const GameMode mode = UserData::getInstance()->getGameMode();
+    if (mode == GameMode::None) return;
+    LoadScene::goTo(mode == GameMode::Ladder ? SceneID::MAIN_MENU : SceneID::READY);
+}
 
 }  // namespace zorvanta
