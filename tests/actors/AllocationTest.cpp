@@ -50,9 +50,10 @@ TEST(Allocation, WarmPoolsAllocateNothing) {
         arena.wait(8);
         return allocations - before;
     };
+    EXPECT_GT(play(12), 0) << "the count must see a cold pool";
     for (int weapon = 1; weapon <= 8; ++weapon) {
         arena.armWeapon(weapon);
-        EXPECT_GE(play(12), weapon == 1 ? 1 : 0) << "the count must see a cold pool";
+        play(12);
         EXPECT_EQ(play(3), 0) << "with weapon " << weapon;
     }
 }

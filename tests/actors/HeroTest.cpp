@@ -44,6 +44,20 @@ TEST(Hero, EachKindFiresTheGunsOfItsLevel) {
     EXPECT_EQ(Hero::createHero(PairInt(10, 1), arena.ourBullets, nullptr).get(), nullptr);
 }
 
+TEST(Hero, OnlyTheFirstFighterRestartsItsGunsWhenItsLevelIsSet) {
+    Arena arena({Arena::Records{
+        "Launchers", R"(<l id="1" type="1" params="0:1:0:1:0:9" afterWaitTime="900" bulletId="901"/>
+                                               <l id="9" type="1" params="0:2:0:1:0:9" afterWaitTime="900" bulletId="901"/>)"}});
+    for (const auto& [id, shots] : {std::pair{1, 4}, {2, 2}}) {
+        arena.ourBullets->clearAllBullet();
+        arena.flyHero(id);
+        arena.step(5);
+        arena.hero->addWeaponLevel(-1);
+        arena.step(5);
+        EXPECT_EQ(arena.ourBullets->getActiveBullets().size(), shots) << id;
+    }
+}
+
 TEST(Hero, AHitProtectsItForAMomentAndHealingStopsAtFull) {
     Arena arena;
     UserData::getInstance()->heroHpFactor = 0;

@@ -23,7 +23,7 @@ void GridBulletLauncher2::shoot(int /*bullet*/, int column) {
 
 void GradingBulletLauncher::shoot(int step, int /*burst*/) {
     const bool pointed = param(kMode) == 1;
-    if (pointed && step == 0) return fireBullet(worldPosition(), getDirVec(), param(kSpeed));
+    if (pointed && step == 0) return fireBullet(worldPosition(), heading(0), param(kSpeed));
 
     const float width = (pointed ? step : step + 1) * param(kSpacing);
     for (const float side : {-0.5f, 0.5f}) {
