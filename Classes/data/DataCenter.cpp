@@ -68,6 +68,11 @@ void DataCenter::loadData() {
     findMaxHeroData();
 }
 
+const HeroData* DataCenter::lookUpTopHeroData(int id) const {
+    const int* level = heroDataMaxLevels_.lookUp(id);
+    return level ? heroDatas_.lookUp({id, *level}) : nullptr;
+}
+
 void DataCenter::findMaxHeroData() {
     int hp = 1;
     int damage = 1;

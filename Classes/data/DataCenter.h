@@ -34,6 +34,8 @@ public:
 
     const Table<PairInt, HeroData>& getHeroDatas() const { return heroDatas_; }
     const HeroData& getHeroDataById(PairInt key) const { return heroDatas_.at(key); }
+    /// A fighter at its highest level; null when there is no such fighter.
+    const HeroData* lookUpTopHeroData(int id) const;
     const Table<PairInt, WingmanData>& getWingmanDatas() const { return wingmanDatas_; }
     const Table<PairInt, WeaponData>& getWeaponDatas() const { return weaponDatas_; }
     const Table<PairInt, PropData>& getPropeDatas() const { return propeDatas_; }

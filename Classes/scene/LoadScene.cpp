@@ -10,7 +10,10 @@
 #include "engine/ui/Label.h"
 #include "logic/UserData.h"
 #include "scene/LoadingLists.h"
+#include "scene/ReadyScene.h"
 #include "ui/Figures.h"
+#include "ui/dialogs/UIEndlessLayer.h"
+#include "ui/dialogs/UIRankLayer.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -63,8 +66,17 @@ void preloadBattleAudio() {
     for (const char* effect : kBattleEffects) Audio::instance().preloadEffect(UserData::soundFile(effect));
 }
 
+Ref<Scene> createFrontScreen() {
+    switch (UserData::getInstance()->getGameMode()) {
+        case GameMode::Endless: return UIEndlessLayer::createScene();
+        case GameMode::Ladder: return UIRankLayer::createScene();
+        default: return ReadyScene::createScene();
+    }
+}
+
 Ref<Scene> createTarget(SceneID target) {
     switch (target) {
+        case SceneID::READY: return createFrontScreen();
         default: return nullptr;
     }
 }

@@ -7,6 +7,12 @@ constexpr int kLayoutZ = 10;
 
 }  // namespace
 
+UICostItem* UICostItem::addTo(Node& button, int gold, Vec2 offset) {
+    UICostItem* price = button.addChild(create(gold));
+    if (price) price->setPosition(button.getContentSize().center() + offset);
+    return price;
+}
+
 bool UICostItem::init() {
     if (!initLayout("GoldItem", kLayoutZ)) return false;
     setContentSize({});

@@ -9,6 +9,8 @@ namespace zorvanta {
 class UICostItem : public LayoutLayer {
 public:
     static Ref<UICostItem> create(int gold) { return make<UICostItem>(gold); }
+    /// Puts a price on a button, this far from its middle.
+    static UICostItem* addTo(Node& button, int gold, Vec2 offset);
     explicit UICostItem(int gold) : goldNum_(gold) {}
     bool init() override;
 

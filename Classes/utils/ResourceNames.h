@@ -7,6 +7,9 @@ namespace zorvanta {
 /// What a table writes where it names no picture, layer, effect or sound.
 constexpr char kNoResource[] = "0";
 
+/// The icons of weapons and wingmen, and the name plates of fighters.
+constexpr char kIconSheet[] = "ui/icons.plist";
+
 namespace folder {
 
 constexpr char kFlights[] = "flights";    ///< Armatures of planes.

@@ -2,8 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "ui/Figures.h"
-#include "utils/ArmatureHelper.h"
-#include "utils/ResourceNames.h"
 
 namespace zorvanta {
 namespace {
@@ -19,11 +17,7 @@ bool UIFightguide::init() {
     find("Image_shade")->runAction(act::forever(act::rotateBy(1, kDialDegreesPerSecond)));
 
     Widget* stand = find("Image_Plane");
-    if (Armature* fighter =
-            stand->addChild(ArmatureHelper::createArmature(folder::kFlights, kFirstFighter))) {
-        fighter->setPosition(stand->getContentSize().center());
-        fighter->play(movement::kTransform);
-        fighter->pauseAtFrame(0);
+    if (Armature* fighter = addParkedFighter(*stand, kFirstFighter, stand->getContentSize().center())) {
         addFigure(*fighter, kCoreMarker, Vec2(0));
     }
     return true;

@@ -1,0 +1,52 @@
+#include "ui/dialogs/UIChaozhiLayer.h"
+
+#include "engine/actions/Actions.h"
+#include "logic/UserData.h"
+#include "platform/AndroidInterface.h"
+#include "utils/ResourceNames.h"
+
+namespace zorvanta {
+namespace {
+
+constexpr int kDialogZ = 9999;
+constexpr float kHalfTurnSeconds = 2;
+
+}  // namespace
+
+void UIChaozhiLayer::open(Node& parent, Callback callback, int tag) {
+    if (tag != kNoTag && parent.getChildByTag(tag)) return;
+    const Ref<UIChaozhiLayer> dialog = create();
+    if (!dialog) return;
+    dialog->setCallBack(std::move(callback));
+    parent.addChild(dialog, kDialogZ, tag);
+}
+
+bool UIChaozhiLayer::init() {
+    if (!Dialog::init("ChaozhiLayer")) return false;
+    find("Image_flash")->runAction(act::forever(act::rotateBy(kHalfTurnSeconds, 180)));
+    onTap("Button_back", &UIChaozhiLayer::menuBackCallback);
+    onTap("Image_freegold", &UIChaozhiLayer::menuFreeCallback);
+    return true;
+}
+
+void UIChaozhiLayer::menuBackCallback() {
+    UserData::getInstance()->soundPlay(sound::kBack);
+    close();
+    notifyOpener();
+    AndroidInterface::getInstance()->getCurrTapjoyMoney();
+}
+
+void UIChaozhiLayer::menuFreeCallback() {
+    logDebug("------- menuFreeCallback ------------");
+    UserData::getInstance()->soundPlay(sound::kButton);
+    AndroidInterface::getInstance()->showTapjoyOffers(whileAlive(this, [this] {
+        logDebug("------- menuFreeCallback -------1-----");
+        notifyOpener();
+    }));
+}
+
+void UIChaozhiLayer::notifyOpener() const {
+    if (callback_) callback_();
+}
+
+}  // namespace zorvanta
