@@ -48,13 +48,13 @@ TEST(Hud, StartsTheBattleOnceAndAddsTheBonusStagesScoreOnReturn) {
 }
 
 TEST(Hud, ACampaignLevelWaitsForItsOpeningStory) {
-    Cockpit cockpit(veteran().with([](UserData& user) { user.setGameMode(GameMode::Normal); }));
+    Cockpit cockpit(
+        veteran().with([](UserData& user) { user.setGameMode(GameMode::Normal); }),
+        {.tables = {{"Storys", R"(<Story level="1" type="1" position="1" speaker="1" content="Go!"/>)"}}});
     cockpit.waitFor<Story>();
-    for (int taps = 0; cockpit.sees<Story>() && taps < 30; ++taps) {
-        EXPECT_EQ(cockpit.starts, 0);
-        cockpit.wait(0.6f);
-        cockpit.tap(visibleCenter());
-    }
+    cockpit.wait(0.6f);
+    EXPECT_EQ(cockpit.starts, 0);
+    cockpit.tap(visibleCenter());
     EXPECT_EQ(cockpit.starts, 1);
 }
 

@@ -93,25 +93,23 @@ TEST(WinScreen, CardsComeForAFirstPerfectWinAndWhileLevelOneIsChosen) {
     }
 }
 
-TEST(WinScreen, ThePickedCardIsPaidOnceHoweverSoonTheCardsAreClosed) {
+TEST(WinScreen, ThePickedCardIsPaidOnceHoweverImpatientThePlayer) {
     Finisher player;
-    for (float patience : {0.0f, 1.0f, 4.0f}) {
-        player.win(GameMode::Normal, 1);
-        const int before = player.savedGold();
-        player.tap("Image_2");
-        player.tap(*player.find("Image_5"));
-        player.expect([&] { return player.sees("Button_Close"); }, "the close button");
-        const int prize = std::stoi(player.read("AtlasLabel_Prize").substr(1));
-        player.wait(patience);
-        player.tap(*player.find("Button_Close"));
-        player.wait(0.5f);
-        if (patience == 0) {
-            EXPECT_THAT(host::Toast::showing(), testing::Contains(format("Acquire gold coins x%d", prize)));
-        }
-        player.wait(5);
-        EXPECT_EQ(player.savedGold(), before + prize);
-        EXPECT_FALSE(player.sees<RewardLayer>());
-    }
+    player.win(GameMode::Normal, 1);
+    const int before = player.savedGold();
+    player.tap("Image_2");
+    player.tap(*player.find("Image_5"));
+    player.expect([&] { return player.sees("Button_Close"); }, "the close button");
+    const int prize = std::stoi(player.read("AtlasLabel_Prize").substr(1));
+
+    const Vec2 close = player.find("Button_Close")->worldPosition();
+    for (int taps = 0; taps < 20; ++taps) player.tap(close);
+    EXPECT_THAT(host::Toast::showing(), testing::Contains(format("Acquire gold coins x%d", prize)));
+    for (int taps = 0; taps < 200 && !player.sees("Button_continue"); ++taps) player.tap(close);
+    player.wait(5);
+    EXPECT_EQ(player.savedGold(), before + prize);
+    EXPECT_FALSE(player.sees<RewardLayer>());
+
     player.tap("Button_continue");
     EXPECT_EQ(player.waitFor<LoadScene>().getTarget(), SceneID::READY);
 }

@@ -37,6 +37,7 @@ void RewardLayer::menuCardCallback(int index) {
     if (std::exchange(picked_, true)) return;
     RewardCard(*root(), index).lift();
 
+    // The mask takes every touch until it is cleared away, so the cards cannot be closed unpaid.
     Widget* mask = find(kMask);
     mask->setTouchEnabled(true);
     mask->runAction(act::fadeIn(kMaskFadeTime));
@@ -49,8 +50,7 @@ void RewardLayer::reveal(int picked) {
     const auto cards = generateResults(picked);
     for (int i = 0; i < kCardCount; ++i) RewardCard(*root(), i).fill(cards[i], i == picked);
     openAllCards();
-    owed_ = cards[picked];
-    presentPrize(owed_->count);
+    presentPrize(cards[picked]);
 }
 
 void RewardLayer::openAllCards() {
@@ -60,28 +60,23 @@ void RewardLayer::openAllCards() {
         find(name)->setVisible(true);
 }
 
-void RewardLayer::presentPrize(int gold) {
+void RewardLayer::presentPrize(const CardData& prize) {
+    const auto grant = [prize] {
+        UserData::getInstance()->openCards(prize);
+        UITipPopLayer::showInfo(format("Acquire gold coins x%d", prize.count));
+    };
     const auto clearAway = [this] {
         for (const char* name : {kMask, "Panel_Flip", "Panel_Prize"}) {
             find(name)->runAction(act::sequence({act::fadeOut(kPrizeFadeTime), act::hide()}));
         }
     };
-    find<Label>("AtlasLabel_Prize")->setText(RewardCard::countText(gold));
+    find<Label>("AtlasLabel_Prize")->setText(RewardCard::countText(prize.count));
     find("Panel_Prize")->runAction(act::fadeIn(kPrizeFadeTime));
-    runAction(act::sequence({act::delay(kPrizeFadeTime), act::call([this] { grant(); }),
-                             act::delay(kPrizeHoldTime), act::call(clearAway)}));
-}
-
-void RewardLayer::grant() {
-    const std::optional<CardData> card = std::exchange(owed_, std::nullopt);
-    if (!card) return;
-    UserData::getInstance()->openCards(*card);
-    UITipPopLayer::showInfo(format("Acquire gold coins x%d", card->count));
+    runAction(act::sequence(
+        {act::delay(kPrizeFadeTime), act::call(grant), act::delay(kPrizeHoldTime), act::call(clearAway)}));
 }
 
 void RewardLayer::menuCloseCallback() {
-    // The button shows a moment before the card would be paid.
-    grant();
     close();
     if (closed_) closed_();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "data/CardData.h"
 #include "ui/Dialog.h"
 
@@ -22,13 +20,10 @@ private:
 
     void reveal(int picked);
     void openAllCards();
-    /// Holds the prize up in the middle of the screen for a moment.
-    void presentPrize(int gold);
-    /// Pays the picked card, unless that has been done.
-    void grant();
+    /// Holds the prize up in the middle of the screen for a moment, and pays it meanwhile.
+    void presentPrize(const CardData& prize);
 
     std::function<void()> closed_;
-    std::optional<CardData> owed_;
     bool picked_ = false;
 };
 

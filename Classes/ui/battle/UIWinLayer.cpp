@@ -16,7 +16,6 @@ namespace {
 constexpr char kBanner[] = "shenglidonghua2";
 constexpr Vec2 kBannerOffset{0, 260};
 constexpr char kConfetti[] = "particles/confetti.plist";
-constexpr float kConfettiAboveScreen = 40;
 constexpr int kRewardZ = 1;
 
 constexpr char kStarBurst[] = "star-burst";
@@ -31,9 +30,7 @@ constexpr float kStarsTime[] = {0.9f, 1.8f, 2.1f};
 
 bool UIWinLayer::init() {
     if (!ResultLayer::init("WinLayer")) return false;
-    if (Node* confetti = addChild(ParticleSystem::create(kConfetti))) {
-        confetti->setPosition({visibleCenter().x, visibleSize().height + kConfettiAboveScreen});
-    }
+    find("Panel_Confetti")->addChild(ParticleSystem::create(kConfetti));
     playBanner(kBanner, visibleCenter() + kBannerOffset, [this] { showStars(); });
     UserData::getInstance()->soundPlay(sound::kWin);
     return true;
