@@ -4,6 +4,7 @@
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
 #include "scene/LoadScene.h"
+#include "scene/ReadyScene.h"
 #include "ui/Figures.h"
 #include "utils/ResourceNames.h"
 
@@ -77,7 +78,9 @@ void LeaderboardLayer::updateName() {
     username_->setText(UserData::getInstance()->getUsername());
 }
 
-void LeaderboardLayer::goToHangar() {}
+void LeaderboardLayer::goToHangar() {
+    Director::instance().replaceScene(ReadyScene::createScene(), transition::fade(kFadeTime));
+}
 
 void LeaderboardLayer::menuCloseCallback() {
     UserData::getInstance()->soundPlay(sound::kBack);

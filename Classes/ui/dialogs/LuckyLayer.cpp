@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
-#include "ui/UITipPopLayer.h"
+#include "scene/ReadyScene.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -66,7 +66,7 @@ void LuckyLayer::menuOneCallback() {
     profile.soundPlay(sound::kButton);
     if (isSpinning()) return;
     if (profile.getOwnGolds() < kSpinPrice) {
-        UITipPopLayer::showNoGold({this, [this] { GoldLessTurn(); }});
+        refuseForLackOfGold();
         return;
     }
 
@@ -116,8 +116,8 @@ void LuckyLayer::menuCloseCallback() {
     }
 }
 
-void LuckyLayer::updateGold() {}
-
-void LuckyLayer::GoldLessTurn() {}
+void LuckyLayer::updateGold() {
+    if (ReadyScene* screen = hangar()) screen->updateGold();
+}
 
 }  // namespace zorvanta

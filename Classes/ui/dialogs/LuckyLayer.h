@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "ui/Dialog.h"
+#include "ui/dialogs/HangarDialog.h"
 #include "ui/dialogs/LuckyData.h"
 #include "ui/dialogs/LuckyWheel.h"
 
 namespace zorvanta {
 
 /// The lucky draw: gold buys a spin on a ring of twelve prizes. Its parent is the hangar.
-class LuckyLayer : public Dialog {
+class LuckyLayer : public HangarDialog {
 public:
     static constexpr int kSpinPrice = 1000;
 
@@ -31,7 +31,6 @@ private:
     /// Grants the prize under the selector, and says so.
     void showWinTip();
     void updateGold();
-    void GoldLessTurn();
 
     LuckyWheel wheel_;
     // Both in the order of the ring.
