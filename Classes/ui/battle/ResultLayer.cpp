@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "logic/UserData.h"
+#include "scene/UpgradeScene1.h"
 #include "ui/Figures.h"
 #include "utils/GameHelper.h"
 
@@ -58,7 +59,9 @@ void ResultLayer::showContinueButton() {
     refreshUpgradeHint();
 }
 
-void ResultLayer::menuUpgradeCallback() {}
+void ResultLayer::menuUpgradeCallback() {
+    Director::instance().pushScene(UpgradeScene1::createScene());
+}
 
 void ResultLayer::onEntryFinished() {
     // Back from the upgrade screen there may be nothing left that the player can afford.
