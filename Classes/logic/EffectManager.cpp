@@ -1,5 +1,8 @@
 #include "logic/EffectManager.h"
 
+#include "actors/bullets/Bullet.h"
+#include "actors/enemies/Enemy.h"
+#include "actors/heroes/Hero.h"
 #include "data/CombatData.h"
 #include "logic/EffectNames.h"
 #include "logic/UserData.h"
@@ -10,8 +13,6 @@ namespace zorvanta {
 namespace {
 
 constexpr int kArmatureZ = 10;
-/// Bullets of this type hit without a spark.
-constexpr int kSparklessBulletType = 3;
 
 /// Where the effects that concern the whole screen appear.
 Vec2 aboveCenter() {
@@ -71,7 +72,7 @@ void EffectManager::playBombEffect(std::string_view name, Vec2 position) {
 }
 
 void EffectManager::playBulletHitEffect(const BulletData& bullet, Vec2 position) {
-    if (bullet.type == kSparklessBulletType) return;
+    if (bullet.type == BULLET_TYPE_HARMLESS) return;
     const std::string_view own = bullet.hitAniName;
     playBulletHitEffect1(own == kNoResource ? effect::kBulletHit : own, position);
 }
@@ -80,9 +81,29 @@ void EffectManager::playBulletClearEffect(Vec2 position) {
     playBombEffect(effect::kBulletCleared, position);
 }
 
+void EffectManager::explode(const char* name, const char* sound, Vec2 position) {
+    playSound(sound);
+    playBombEffect(name, position);
+}
+
+void EffectManager::playEnemyDeathEffect(const Enemy* enemy) {
+    const Vec2 place = enemy->getPosition();
+    if (enemy->getWaveData().moveType == MoveType::Boss) return explode(effect::kBossExplosion, sound::kBoomLarge, place);
+    switch (enemy->getEnemyType()) {
+        case ENEMY_TYPE_METEOR:
+        case ENEMY_TYPE_PLAIN: return explode(effect::kSmallExplosion, sound::kBoomSmall, place);
+        case ENEMY_TYPE_TRANSFORM: return explode(effect::kLargeExplosion, sound::kBoomMedium, place);
+        case ENEMY_TYPE_BOSS: return explode(effect::kLargeExplosion, sound::kBoomLarge, place);
+        case ENEMY_TYPE_MISSILE: return;
+    }
+}
+
+void EffectManager::playHeroDeathEffect(const Hero* hero) {
+    explode(effect::kHeroExplosion, sound::kBoomMedium, hero->getPosition());
+}
+
 void EffectManager::playProtectMissionFailedEffect(Vec2 position) {
-    playSound(sound::kBoomLarge);
-    playBombEffect(effect::kLargeExplosion, position);
+    explode(effect::kLargeExplosion, sound::kBoomLarge, position);
 }
 
 void EffectManager::playBiShaEffect() {

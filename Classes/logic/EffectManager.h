@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "actors/ActorProtocols.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Layer.h"
 #include "logic/BattleProtocols.h"
@@ -20,7 +21,7 @@ struct BulletData;
 
 /// Plays a battle's explosions, sparks and warnings. An armature that has played is kept for the next effect
 /// of its name, so there are only as many of a kind as ever showed at once.
-class EffectManager : public Layer {
+class EffectManager : public Layer, public BulletEffectProtocol {
 public:
     static Ref<EffectManager> create() { return make<EffectManager>(); }
 
@@ -40,7 +41,7 @@ public:
     void playBombEffect(std::string_view name, Vec2 position);
 
     void playBulletHitEffect(const BulletData& bullet, Vec2 position);
-    void playBulletClearEffect(Vec2 position);
+    void playBulletClearEffect(Vec2 position) override;
     void playEnemyDeathEffect(const Enemy* enemy);
     void playHeroDeathEffect(const Hero* hero);
     void playProtectMissionFailedEffect(Vec2 position);
@@ -53,6 +54,7 @@ public:
     void showBombWarning(float x, std::function<void()> callback);
 
 private:
+    void explode(const char* name, const char* sound, Vec2 position);
     Armature* showAt(std::string_view name, Vec2 position);
     void recycleEffectArmature(Armature& armature, MovementEvent event, const std::string& movement);
 

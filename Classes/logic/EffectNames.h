@@ -17,6 +17,9 @@ constexpr char kPowerUp[] = "huolitishengdonghua";
 constexpr char kRage[] = "baozou2";
 constexpr char kRepair[] = "huifushengming";
 
+/// A picture, not an armature.
+constexpr char kGuardRingPicture[] = "ui/ui486.png";
+
 constexpr const char* kAll[] = {kBulletHit,      kWingmanLaserHit, kBulletCleared, kSmallExplosion,
                                 kLargeExplosion, kBossExplosion,   kHeroExplosion, kNukeFlash,
                                 kBossWarning,    kMissileWarning,  kPowerUp,       kRage,

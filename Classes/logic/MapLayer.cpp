@@ -53,6 +53,11 @@ void MapLayer::loadNextMap() {
         checkLoadDone();
     });
     TextureCache::instance().loadInBackground(pathOf(nextMap_.bgImage), loaded);
+    for (const std::string& layout : {nextMap_.midLayer, nextMap_.fgLayer}) {
+        if (layout == kNoResource) continue;
+        ++mapFilesMissing_;
+        preloadLayout(pathOf(layout), loaded);
+    }
 }
 
 void MapLayer::checkLoadDone() {

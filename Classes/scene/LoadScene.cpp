@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Label.h"
 #include "logic/UserData.h"
+#include "scene/FightScene.h"
 #include "scene/LoadingLists.h"
 #include "scene/ReadyScene.h"
 #include "ui/Figures.h"
@@ -77,6 +78,7 @@ Ref<Scene> createFrontScreen() {
 Ref<Scene> createTarget(SceneID target) {
     switch (target) {
         case SceneID::READY: return createFrontScreen();
+        case SceneID::FIGHT: return FightScene::createScene();
         default: return nullptr;
     }
 }

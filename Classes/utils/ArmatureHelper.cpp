@@ -10,6 +10,10 @@ std::string ArmatureHelper::filePath(const std::string& folder, const std::strin
     return folder + "/" + name + ".ExportJson";
 }
 
+void ArmatureHelper::load(const std::string& folder, const std::string& name) {
+    ArmatureDataManager::instance().load(filePath(folder, name));
+}
+
 Ref<Armature> ArmatureHelper::createArmature(const std::string& folder, const std::string& name) {
     const std::string path = filePath(folder, name);
     ArmatureDataManager::instance().load(path);

@@ -18,6 +18,9 @@ public:
     /// The file that holds the armature of that name.
     static std::string filePath(const std::string& folder, const std::string& name);
 
+    /// Reads the file, unless it has been read.
+    static void load(const std::string& folder, const std::string& name);
+
     /// Loads the file first if need be. `folder` is one of `folder::k…`.
     static Ref<Armature> createArmature(const std::string& folder, const std::string& name);
 

@@ -14,17 +14,6 @@ std::string nameOf(const std::string& path) {
     return std::filesystem::path(path).stem();
 }
 
-/// Loads the files behind the pictures, then calls back.
-void preloadPictures(const std::vector<std::string>& pictures, const std::function<void()>& done) {
-    if (pictures.empty()) return done();
-    const auto pending = std::make_shared<std::size_t>(pictures.size());
-    for (const std::string& picture : pictures) {
-        SpriteFrameCache::instance().preload(picture, [pending, done](bool) {
-            if (--*pending == 0) done();
-        });
-    }
-}
-
 }  // namespace
 
 void ArmatureDataManager::load(const std::string& path) {
@@ -44,7 +33,7 @@ void ArmatureDataManager::loadInBackground(const std::string& path, std::functio
     };
     runInBackground(
         [skeleton, path] { *skeleton = readSkeleton(path); },
-        [skeleton, finish] { *skeleton ? preloadPictures((*skeleton)->pictureNames, finish) : finish(); });
+        [skeleton, finish] { *skeleton ? SpriteFrameCache::instance().preloadAll((*skeleton)->pictureNames, finish) : finish(); });
 }
 
 Ref<const ArmatureData> ArmatureDataManager::find(const std::string& name) const {

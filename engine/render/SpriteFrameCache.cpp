@@ -77,6 +77,16 @@ void SpriteFrameCache::preload(std::string_view reference, std::function<void(bo
     }
 }
 
+void SpriteFrameCache::preloadAll(const std::vector<std::string>& references, std::function<void()> done) {
+    if (references.empty()) return runInBackground([] {}, std::move(done));
+    const auto pending = std::make_shared<std::size_t>(references.size());
+    for (const std::string& reference : references) {
+        preload(reference, [pending, done](bool) {
+            if (--*pending == 0) done();
+        });
+    }
+}
+
 std::optional<SpriteFrameCache::Sheet> SpriteFrameCache::readSheet(const std::string& file) {
     const auto readEntry = [](const Property& frame) {
         std::vector<float> numbers = frame.numbers(6, 6);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Immortal.h"
 #include "engine/render/SpriteFrame.h"
@@ -30,6 +31,8 @@ public:
     Ref<SpriteFrame> resolve(std::string_view reference);
     /// Loads the file behind such a reference, so that `resolve` need not. Calls back as above.
     void preload(std::string_view reference, std::function<void(bool loaded)> done);
+    /// The same for any number of references, with one callback after the last.
+    void preloadAll(const std::vector<std::string>& references, std::function<void()> done);
 
 private:
     struct Entry {

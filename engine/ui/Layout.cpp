@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/LayoutExpander.h"
 #include "engine/ui/WidgetKinds.h"
@@ -144,12 +145,29 @@ Ref<Widget> build(const Expanded& layout, const Json& source, Size parent) {
     return widget;
 }
 
-}  // namespace
-
-Ref<Widget> loadLayout(const std::string& path) {
-    // Some layouts are loaded for every enemy or every row of a list, so each is expanded only once.
+/// Some layouts are loaded for every enemy or every row of a list, so each is expanded only once.
+const Expanded& expanded(const std::string& path) {
     Expanded& layout = immortal<std::map<std::string, Expanded>>()[path];
     if (!layout) layout = expandLayout(path);
+    return layout;
+}
+
+void listPictures(const Json& widget, std::vector<std::string>& pictures) {
+    const Json picture = widget["picture"];
+    if (picture.isString() && !picture.string().empty()) pictures.push_back(picture.string());
+    for (const Json& child : widget["children"].elements()) listPictures(child, pictures);
+}
+
+}  // namespace
+
+void preloadLayout(const std::string& path, std::function<void()> done) {
+    std::vector<std::string> pictures;
+    if (const Expanded& layout = expanded(path)) listPictures(Json(layout.get()), pictures);
+    SpriteFrameCache::instance().preloadAll(pictures, std::move(done));
+}
+
+Ref<Widget> loadLayout(const std::string& path) {
+    const Expanded& layout = expanded(path);
     if (!layout) return nullptr;
     try {
         Ref<Widget> root = build(layout, Json(layout.get()), visibleSize());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -17,5 +18,9 @@ namespace engine {
 /// left corner at (0, 0), and has the visible size unless the file gives it another.
 /// A missing or malformed file logs one error and gives null.
 Ref<Widget> loadLayout(const std::string& path);
+
+/// Reads a layout now and its widgets' pictures in the background, so that `loadLayout` need not. Calls back
+/// exactly once, in a later frame, whatever becomes of the files.
+void preloadLayout(const std::string& path, std::function<void()> done);
 
 }  // namespace engine

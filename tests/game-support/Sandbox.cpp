@@ -44,6 +44,12 @@ void Sandbox::writeTable(const std::string& name, std::string_view records) cons
     writeFile("Data/" + name + ".xml", "<Table>" + std::string(records) + "</Table>");
 }
 
+void Sandbox::extendTable(const std::string& name, std::string_view records) const {
+    const std::string path = "Data/" + name + ".xml";
+    std::string table = readFile(path).value();
+    writeFile(path, table.insert(table.rfind("</"), records));
+}
+
 UserData& Sandbox::load() const {
     DataCenter::getInstance()->loadData();
     UserData::getInstance()->loadData();

@@ -29,6 +29,8 @@ public:
     void writeFile(const std::string& path, std::string_view content) const;
     /// The same for a table such as "Bullets" or "levels/Level1", given its record elements.
     void writeTable(const std::string& name, std::string_view records) const;
+    /// Adds records to a shipped table.
+    void extendTable(const std::string& name, std::string_view records) const;
 
     /// Loads the tables and the profile, as the logo scene does.
     zorvanta::UserData& load() const;

@@ -9,6 +9,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
+#include "scene/FightScene.h"
+#include "scene/LoadScene.h"
 #include "tests/network/TestServer.h"
 #include "ui/Dialog.h"
 
@@ -34,6 +36,7 @@ bool isWithinReach(const Node& widget) {
 
 Player::Player(const Profile& profile, const Device& device) : Stage(device.height) {
     for (const auto& [name, records] : device.tables) writeTable(name, records);
+    for (const auto& [name, records] : device.additions) extendTable(name, records);
     if (device.online) server_ = std::make_unique<TestServer>();
 
     startHook();
@@ -50,6 +53,26 @@ Player::~Player() = default;
 TestServer& Player::server() {
     if (!server_) giveUp("the device is not online");
     return *server_;
+}
+
+void Player::startLevel(int level) {
+    profile().setClickLevel(level);
+    startBattle(GameMode::Normal);
+}
+
+void Player::startBossLevel(int level) {
+    profile().setClickBossLevel(level);
+    startBattle(GameMode::Boss);
+}
+
+void Player::startEndless() {
+    startBattle(GameMode::Endless);
+}
+
+void Player::startBattle(GameMode mode) {
+    profile().setGameMode(mode);
+    run(LoadScene::createScene(SceneID::FIGHT));
+    waitFor<FightScene>();
 }
 
 std::string Player::read(std::string_view name) {

@@ -24,6 +24,8 @@ struct Device {
     bool online = false;
     /// Records that replace a shipped table, by its name: `{{"Paths", "<Path .../>"}}`.
     std::map<std::string, std::string> tables;
+    /// Records that are added to a shipped table.
+    std::map<std::string, std::string> additions;
 };
 
 /// Someone playing the real game: it is launched in a sandbox, runs at a fixed step, and gets real touches.
@@ -52,6 +54,13 @@ public:
         run(Screen::createScene(std::forward<Args>(args)...));
         return waitFor<Screen>();
     }
+
+    // Each of these goes through the loading scene, spends no energy, and returns when the battle has faded
+    // in, before its start story and the fighter's entry.
+
+    void startLevel(int level);
+    void startBossLevel(int level);
+    void startEndless();
 
     /// The topmost node of that type, and of that name if one is given, that is showing; null if none is.
     template <class T = engine::Widget>
@@ -102,6 +111,7 @@ private:
     static bool isSettled();
     static std::string nameOf(const std::type_info& type);
     static void chooseDefaultMode();
+    void startBattle(zorvanta::GameMode mode);
     [[noreturn]] void giveUp(const std::string& reason);
 
     std::unique_ptr<TestServer> server_;

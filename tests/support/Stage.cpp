@@ -52,6 +52,7 @@ void Stage::step(int frames) {
         waitForBackgroundWork();
         HttpClient::instance().waitUntilIdle();
         Director::instance().step(kFrame);
+        ++frame_;
     }
 }
 

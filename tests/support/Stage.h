@@ -34,6 +34,8 @@ public:
 
     /// Background loads and requests are waited for before each frame, so that every run is the same.
     void step(int frames = 1);
+    /// How many frames this stage has run.
+    int frame() const { return frame_; }
     void wait(float seconds);
     /// Steps until the condition holds; false if it still does not after `seconds` of game time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float seconds = 10);
@@ -60,6 +62,8 @@ public:
 
 private:
     void send(const engine::InputEvent& event);
+
+    int frame_ = 0;
 };
 
 }  // namespace tests

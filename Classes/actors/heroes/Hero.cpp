@@ -49,6 +49,8 @@ Ref<Hero> Hero::createHero(const HeroData& data, BulletManager* pool, b2World* w
 
 bool Hero::init() {
     mountGuns();
+    // The shield is made when it is first raised, which must not wait for a file.
+    if (world_) ArmatureHelper::load(folder::kAnimates, kShield);
     setHp(heroData_.getUpgradedHp());
     planeNode_ = addChild(Node::create(), kPlaneZ);
     addPlaneArmature(*planeNode_, heroData_.aniName, kPlaneZ);

@@ -5,6 +5,7 @@
 #include "actors/AirPlane.h"
 #include "actors/SensorBody.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Screen.h"
 #include "utils/ArmatureHelper.h"
 #include "utils/ResourceNames.h"
@@ -28,11 +29,24 @@ std::vector<float> rayOffsets(int width, bool pointsDown) {
     return offsets;
 }
 
+std::string pictureOf(const BulletData& bullet) {
+    return "bullets/laserBullets/" + bullet.bulletPicName;
+}
+
+const char* chargeOf(const LauncherData& data) {
+    return data.animationId == 1 ? kLargeCharge : kSmallCharge;
+}
+
 }  // namespace
+
+void LaserLauncher::preload(const LauncherData& data, const BulletData& bullet) {
+    TextureCache::instance().load(pictureOf(bullet));
+    ArmatureHelper::load(folder::kAnimates, chargeOf(data));
+}
 
 bool LaserLauncher::init() {
     if (!Launcher::init()) return false;
-    laserSprite_ = addChild(Sprite::create("bullets/laserBullets/" + bulletData().bulletPicName));
+    laserSprite_ = addChild(Sprite::create(pictureOf(bulletData())));
     if (!laserSprite_) return false;
     laserSprite_->setAnchorPoint(kAnchorBottom);
     laserSprite_->setRotation(pointsDown() ? 180 : 0);
@@ -65,7 +79,7 @@ void LaserLauncher::initPulse() {
     });
     if (!pointsDown()) return;
 
-    const char* name = getLauncherData().animationId == 1 ? kLargeCharge : kSmallCharge;
+    const char* name = chargeOf(getLauncherData());
     chargeArmature_ = addChild(ArmatureHelper::createArmature(folder::kAnimates, name), kChargeZ);
     if (!chargeArmature_) return;
     // Armatures play on while the battle is paused, so the strike itself waits for the next update.

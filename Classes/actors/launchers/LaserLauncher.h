@@ -11,6 +11,12 @@ namespace zorvanta {
 /// after a charge that warns the player.
 class LaserLauncher : public Launcher {
 public:
+    /// Its `LauncherData::type`.
+    static constexpr int kType = 4;
+
+    /// Reads the files that such a laser needs, so that making one does not.
+    static void preload(const LauncherData& data, const BulletData& bullet);
+
     using Launcher::Launcher;
     bool init() override;
 

@@ -23,7 +23,7 @@ Ref<Launcher> Launcher::createLauncher(const LauncherData& data, LauncherProtoco
         case 1: return make<GridBulletLauncher>(data, owner);
         case 2: return make<GridBulletLauncher2>(data, owner);
         case 3: return make<GradingBulletLauncher>(data, owner);
-        case 4: return make<LaserLauncher>(data, owner);
+        case LaserLauncher::kType: return make<LaserLauncher>(data, owner);
         case 5: return make<FanBulletLauncher>(data, owner);
         case 6: return make<RotateBulletLauncher>(data, owner);
         case 7: return make<RingBulletLauncher>(data, owner);

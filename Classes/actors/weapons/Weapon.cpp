@@ -7,6 +7,8 @@
 #include "actors/weapons/WeaponKinds.h"
 #include "data/DataCenter.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "utils/ArmatureHelper.h"
+#include "utils/ResourceNames.h"
 
 namespace zorvanta {
 namespace {
@@ -45,6 +47,9 @@ bool Weapon::init() {
     for (int i = 0; i < initialPoolSize(); ++i) {
         if (!growPool()) return false;
     }
+    // The first hit must not wait for a file.
+    const std::string hit(bulletPool_.back()->getHitAnimation());
+    if (hit != kNoResource) ArmatureHelper::load(folder::kAnimates, hit);
     return true;
 }
 

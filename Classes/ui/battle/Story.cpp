@@ -53,6 +53,10 @@ void Story::show(Node* node, std::vector<StoryData> lines, std::function<void()>
     node->addChild(story, kZOrder, kTag);
 }
 
+void Story::preload(const std::vector<StoryData>& lines) {
+    for (const StoryData& line : lines) loadGameLayout(entranceOf(line.speaker).layout);
+}
+
 bool Story::init() {
     addChild(ColorLayer::create(kBlack.withAlpha(kShade)));
     TouchHandlers handlers = touchBlocker();

@@ -19,6 +19,9 @@ public:
     /// Plays the lines on top of `node`, then calls `backFunc`; at once, if there are none.
     static void show(Node* node, std::vector<StoryData> lines, std::function<void()> backFunc);
 
+    /// Reads the speakers' portraits, for a story that will interrupt a running battle.
+    static void preload(const std::vector<StoryData>& lines);
+
     static Ref<Story> create(std::vector<StoryData> lines) { return make<Story>(std::move(lines)); }
     explicit Story(std::vector<StoryData> lines) : lines_(std::move(lines)) {}
     bool init() override;

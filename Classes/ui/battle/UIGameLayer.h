@@ -21,6 +21,7 @@ public:
 
     /// Counts the battle's time; not called while it is paused.
     void Update(float step) { elapsed_ += step; }
+    float getElapsedTime() const { return elapsed_; }
     void addScore(int points) { raiseScore(points); }
     /// Gold that is picked up pays nothing: a battle's pay comes from its score.
     void addGold(int /*amount*/) {}
