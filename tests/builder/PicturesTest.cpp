@@ -35,6 +35,23 @@ Frame frameOf(const std::string& sheet, const std::string& name) {
     return frame;
 }
 
+TEST(Pictures, ThatTileMeetThemselvesWithoutAStep) {
+    Studio studio;
+    studio.draw("a",
+                "<g id='ground' data-box='0 0 4 40' data-tile='8'><path d='M-8-8h20v28H-8z' fill='red'/>"
+                "<path d='M-8 20h20v28H-8z' fill='blue'/></g>");
+    studio.write("art/pictures.txt", "x.png a:ground");
+    ASSERT_TRUE(studio.build());
+
+    const Png png = studio.png("x.png");
+    ASSERT_EQ(std::pair(png.width, png.height), std::pair(8, 80));
+    EXPECT_EQ(png.at(0, 39), kRed);
+    EXPECT_EQ(png.at(7, 40), kBlue);
+    const auto redOf = [&](int row) { return static_cast<int>(png.at(3, row) >> 24); };
+    EXPECT_NEAR(redOf(0), 128, 10);
+    EXPECT_NEAR(redOf(79), 128, 10);
+}
+
 TEST(Pictures, AreWrittenInTheFormatOfTheirFileAtTwoPixelsAUnit) {
     Studio studio;
     studio.draw("a", tile("glass", "red", "opacity='0.2'"));
@@ -55,7 +72,8 @@ TEST(Pictures, FindDefinitionsInTheirOwnSourceThenInThoseItUses) {
     studio.draw("materials", material("paint", "red") + material("trim", "red") + material("tint2", "blue"));
     studio.draw("kit", "<style>.trimmed { fill: url(#trim) }</style>" + material("trim", "lime"));
     studio.draw("a",
-                material("paint", "blue") + tile("paint", "url(#paint)") + tile("computed", "url(#tint{max(1, 2)})") +
+                material("paint", "blue") + tile("paint", "url(#paint)") +
+                    tile("computed", "url(#tint{max(1, 2)})") +
                     "<g id='styled' data-box='0 0 1 1'><rect class='trimmed' width='1' height='1'/></g>",
                 "kit");
     studio.write("art/pictures.txt", "%d.png a:*");
@@ -113,8 +131,8 @@ TEST(References, LeadArmaturesToSheetsAndLayoutsToTheFirstRow) {
                 AllOf(HasSubstr(R"("one":"f/x0.plist#a:filed")"), HasSubstr(R"("text":"@home"})"),
                       HasSubstr(R"(["s.plist#shared.png","f/x0.plist#a:spin-1","f/x0.plist#a:spin-2"])")));
     EXPECT_EQ(frameOf(studio.read("f/x0.plist"), "a:spin-2").width, 8);
-    EXPECT_THAT(studio.read("y.json"),
-                AllOf(HasSubstr(R"("one":"f.png")"), HasSubstr(R"(["s.plist#shared.png","art/a/spin-1.png",)")));
+    EXPECT_THAT(studio.read("y.json"), AllOf(HasSubstr(R"("one":"f.png")"),
+                                             HasSubstr(R"(["s.plist#shared.png","art/a/spin-1.png",)")));
     EXPECT_EQ(studio.png("art/a/spin-2.png").at(0, 0), kRed);
     EXPECT_THAT(studio.read("s.plist"), HasSubstr("<string>s.pvr.ccz</string>"));
 }

@@ -15,11 +15,15 @@ Box readBox(const SvgNode& group) {
     const Place place = group.place();
     const auto words = splitWords(*group.attribute("data-box"));
     if (words.size() != 4) throw SourceError(place, "data-box takes left, top, width and height");
-    const Box box{parseNumber(words[0], place), parseNumber(words[1], place), parseNumber(words[2], place),
-                  parseNumber(words[3], place)};
+    Box box{parseNumber(words[0], place), parseNumber(words[1], place), parseNumber(words[2], place),
+            parseNumber(words[3], place)};
     constexpr int kLargest = kLargestTexture / kPixelsPerUnit;
     if (std::min(box.width, box.height) <= 0 || std::max(box.width, box.height) > kLargest) {
         throw SourceError(place, "a picture's sides are above 0 and at most " + std::to_string(kLargest));
+    }
+    if (const std::string* bleed = group.attribute("data-tile")) box.bleed = parseNumber(*bleed, place);
+    if (box.bleed < 0 || box.bleed > box.height / 2) {
+        throw SourceError(place, "data-tile is from 0 to half the picture's height");
     }
     return box;
 }
@@ -48,7 +52,8 @@ Gallery::Match Gallery::find(const std::string& name, const Place& askedAt) {
         }
         if (group.id == id) break;
     }
-    if (match.pictures.empty() && id != "*") throw SourceError(askedAt, "there is no picture " + inQuotes(name));
+    if (match.pictures.empty() && id != "*")
+        throw SourceError(askedAt, "there is no picture " + inQuotes(name));
     return match;
 }
 
@@ -62,7 +67,8 @@ const ArtSource& Gallery::source(const std::string& name, const Place& askedAt) 
     return *source;
 }
 
-void Gallery::widenScope(const std::string& name, const Place& askedAt, std::vector<const ArtSource*>& scope) {
+void Gallery::widenScope(const std::string& name, const Place& askedAt,
+                         std::vector<const ArtSource*>& scope) {
     const ArtSource& added = source(name, askedAt);
     if (std::ranges::count(scope, &added) > 0) return;
     scope.push_back(&added);

@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/Gzip.h"
@@ -43,8 +44,9 @@ Image Image::fromSvg(std::string_view svg, int width, int height) {
     if (!handle) fail(error);
 
     std::vector<std::uint32_t> words(static_cast<std::size_t>(width * height));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32, width, height, width * kChannels);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
+                                            CAIRO_FORMAT_ARGB32, width, height, width * kChannels);
     cairo_t* canvas = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const bool drawn = rsvg_handle_render_document(handle.get(), canvas, &viewport, &error);
@@ -91,6 +93,27 @@ void Image::overlay(const Image& source, int left, int top) {
             }
         }
     }
+}
+
+Image Image::tiled(int bleed) const {
+    Image tile(width_ - 2 * bleed, height_ - 2 * bleed);
+    for (int y = 0; y < tile.height_; ++y) {
+        // A row near the top is also drawn a whole tile lower. The upper one gains weight down the overlap.
+        const int row = (y + bleed) % tile.height_;
+        const bool overlaps = row < 2 * bleed;
+        const double way = overlaps ? (row + 0.5) / (2 * bleed) : 1;
+        const double weight = way * way * (3 - 2 * way);
+        for (int x = 0; x < tile.width_; ++x) {
+            Pixel& pixel = tile.at(x, y) = at(x + bleed, row);
+            if (!overlaps) continue;
+            const Pixel& twin = at(x + bleed, row + tile.height_);
+            for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue}) {
+                const double mixed = std::lerp(twin.*channel, pixel.*channel, weight);
+                pixel.*channel = static_cast<std::uint8_t>(std::lround(mixed));
+            }
+        }
+    }
+    return tile;
 }
 
 bool Image::canEncodeFor(std::string_view path) {

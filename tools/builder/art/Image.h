@@ -27,6 +27,10 @@ public:
     /// Blends `source` over this image, which must be opaque there.
     void overlay(const Image& source, int left, int top);
 
+    /// Cuts `bleed` pixels off every side of an opaque image. What hung over the top and the bottom fades
+    /// into the opposite end, so that the result tiles vertically.
+    Image tiled(int bleed) const;
+
     /// Encodes the image as the extension of `path` asks: .png, .jpg or .pvr.ccz.
     Bytes encodeFor(std::string_view path) const;
     static bool canEncodeFor(std::string_view path);

@@ -13,6 +13,7 @@ inline constexpr int kLargestTexture = 4096;
 /// The part of a drawing that a picture shows, in units.
 struct Box {
     double left = 0, top = 0, width = 0, height = 0;
+    double bleed = 0;  ///< For a picture that tiles vertically, how far beyond the box it is drawn.
 };
 
 /// One drawing, measured but not yet rendered.
@@ -21,8 +22,8 @@ struct Picture {
     std::string id;      ///< "wing", or "fireball-3" for a frame
     Place place;
     Box box;
-    std::string digest;                     ///< Changes whenever `markup` would.
-    std::function<std::string()> markup;    ///< The SVG elements that draw it.
+    std::string digest;                   ///< Changes whenever `markup` would.
+    std::function<std::string()> markup;  ///< The SVG elements that draw it.
 
     std::string name() const { return source + ":" + id; }
     int pixelWidth() const;
