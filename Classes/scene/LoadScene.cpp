@@ -11,6 +11,7 @@
 #include "logic/UserData.h"
 #include "scene/FightScene.h"
 #include "scene/LoadingLists.h"
+#include "scene/MainMenuScene.h"
 #include "scene/ReadyScene.h"
 #include "ui/Figures.h"
 #include "ui/dialogs/UIEndlessLayer.h"
@@ -77,6 +78,7 @@ Ref<Scene> createFrontScreen() {
 
 Ref<Scene> createTarget(SceneID target) {
     switch (target) {
+        case SceneID::MAIN_MENU: return MainMenuScene::createScene();
         case SceneID::READY: return createFrontScreen();
         case SceneID::FIGHT: return FightScene::createScene();
         default: return nullptr;

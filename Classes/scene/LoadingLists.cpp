@@ -24,7 +24,7 @@ constexpr char kButton[] = "ui/GameUi1/GUI/button.png";
 // clang-format off
 LoadingList mainMenuList() {
     return listOf(
-        {"animates/lodingdonghua2"},
+        {"animates/fengmiandonghua", "animates/youximingzi", "animates/lodingdonghua2"},
         {329, 76, "ui/GameUi1/ui77.jpg", "ui/GameUi1/ui287.jpg", 152, 149, 150, 151, 327, 385, 143, 144, 321,
          145, 146, 442, 147, 148, 286, 153, 330, 154, 345, 240, 241, 317, 238, 316, 239, 236, 319, 463, 231,
          464, 328, 462, 237, 92, 230, 232, 233, 326, 384, 223, 332, 347, 235, 434, 281, 280, 315, 461, 331, 93,
@@ -33,8 +33,9 @@ LoadingList mainMenuList() {
 
 LoadingList readyList() {
     return listOf(
-        {"flights/zhuzhanji1", "flights/zhuzhanji2", "flights/zhuzhanji3", "flights/zhuzhanji4",
-         "flights/liaoji1", "animates/huolitishengdonghua", "animates/baozou2"},
+        {"animates/chujidonghua", "flights/zhuzhanji1", "flights/zhuzhanji2", "flights/zhuzhanji3",
+         "flights/zhuzhanji4", "flights/liaoji1", "animates/huolitishengdonghua", "animates/baozou2",
+         "animates/kaishitiaozhan"},
         {134, 301, 31, 32, 144, 143, kButton, 99, 100, 101, 102, 135, 139, 140, 458, 286, 304, 288, 440, 459,
          298, 290, 291, 292, 303, 293, 294, 300, 299, 302, 435, "ui/GameUi1/touming.png", 425,
          295, 297, 120, 68, 424, 66, 63, 428, 433, 36, 35, 62, 58, 59, 60, 242,
@@ -44,9 +45,9 @@ LoadingList readyList() {
 
 LoadingList fightList() {
     return listOf(
-        {"animates/Sdonghua", "animates/baozha1", "animates/baozha4", "animates/baozha9",
-         "animates/baozha8", "animates/baozou2", "animates/bisha3", "animates/bossbaozha",
-         "animates/bossjinggao"},
+        {"animates/hedantubiao", "animates/huduntubiao", "animates/Sdonghua", "animates/baozha1",
+         "animates/baozha4", "animates/baozha9", "animates/baozha8", "animates/baozou2", "animates/bisha3",
+         "animates/bossbaozha", "animates/bossjinggao"},
         {365, 383, 432, 307, 305, kButton, 48, 49, 50, 306, "ui/ui254.png", 42, 43, 360, 361, 362, 363, 364,
          473, 474, 144, 143, 286, 145, 146});
 }

@@ -1,0 +1,30 @@
+#include "scene/SplashScene.h"
+
+#include "engine/scene/Director.h"
+#include "logic/UserData.h"
+#include "scene/MainMenuScene.h"
+#include "ui/Figures.h"
+#include "utils/ResourceNames.h"
+
+namespace zorvanta {
+namespace {
+
+constexpr char kTitleAnimation[] = "qidongyemian";
+constexpr int kLayoutZ = 100;
+constexpr float kFadeSeconds = 0.3f;
+
+}  // namespace
+
+bool SplashScene::init() {
+    if (!initLayout("SplashLayer", kLayoutZ)) return false;
+    root()->onTap(menuSplashCallback);
+    addFigure(*this, kTitleAnimation, {visibleCenter().x, 90}, kLayoutZ + 1);
+    return true;
+}
+
+void SplashScene::menuSplashCallback() {
+    UserData::getInstance()->soundPlay(sound::kWelcome);
+    Director::instance().replaceScene(MainMenuScene::createScene(), transition::fade(kFadeSeconds));
+}
+
+}  // namespace zorvanta
