@@ -24,15 +24,6 @@ constexpr std::size_t kCrowdedSky = 140;
 constexpr int kEscortSwamped = 8;
 constexpr int kButtonRetryFrames = 120;
 
-/// Overlays are direct children, so the thousands of nodes below need no search.
-template <class T>
-T* childOf(const Node& parent) {
-    for (Node* child : parent.getChildren()) {
-        if (T* found = dynamic_cast<T*>(child)) return found;
-    }
-    return nullptr;
-}
-
 int percentOf(int part, int whole) {
     return std::max(part, 0) * 100 / std::max(whole, 1);
 }
@@ -41,11 +32,12 @@ int percentOf(int part, int whole) {
 
 std::ostream& operator<<(std::ostream& out, const BattleReport& report) {
     constexpr const char* kOutcomes[] = {"unfinished", "won", "escort lost", "given up"};
-    return out << format("%s in %.0f s, score %d, %d hits, %d deaths, health %d%%, escort %d%%, %d shields, "
-                         "%d N-bombs, %d bonus stages, at most %d bullets",
-                         kOutcomes[static_cast<int>(report.outcome)], report.seconds, report.score, report.hits,
-                         report.deaths, report.healthPercent, report.escortPercent, report.shieldsUsed,
-                         report.nukesUsed, report.bonusStages, report.mostBullets);
+    return out << format(
+               "%s in %.0f s, score %d, %d hits, %d deaths, health %d%%, escort %d%%, %d shields, "
+               "%d N-bombs, %d bonus stages, at most %d bullets",
+               kOutcomes[static_cast<int>(report.outcome)], report.seconds, report.score, report.hits,
+               report.deaths, report.healthPercent, report.escortPercent, report.shieldsUsed,
+               report.nukesUsed, report.bonusStages, report.mostBullets);
 }
 
 Autopilot::Autopilot(Player& player, Skill skill)
@@ -63,7 +55,7 @@ BattleReport Autopilot::playUntil(const std::function<bool()>& condition, float 
 
 bool Autopilot::isOver() const {
     if (!battle_.game->getParent()) return true;
-    return battle_.game->getisPause() && childOf<ResultLayer>(*battle_.game);
+    return battle_.game->getisPause() && battle_.part<ResultLayer>();
 }
 
 void Autopilot::playFrame() {
@@ -96,11 +88,11 @@ bool Autopilot::answerOverlay() {
     if (!game.getisPause()) return false;
 
     liftFinger();
-    if (const auto* dialog = childOf<UIResurrectionLayer>(game); dialog && !dialog->isClosing()) {
+    if (const auto* dialog = battle_.part<UIResurrectionLayer>(); dialog && !dialog->isClosing()) {
         player_.tap(report_.deaths > skill_.revives ? "Button_back" : "Button_Buy");
-    } else if (const auto* lesson = childOf<LessonDialog>(game); lesson && !lesson->isClosing()) {
+    } else if (const auto* lesson = battle_.part<LessonDialog>(); lesson && !lesson->isClosing()) {
         player_.tap("Button_go");
-    } else if (const auto* guider = childOf<Guider>(game); guider && guider->isTouchEnabled()) {
+    } else if (const auto* guider = battle_.part<Guider>(); guider && guider->isTouchEnabled()) {
         player_.tap(guider->getHole().center());
     } else {
         return false;
@@ -116,7 +108,8 @@ void Autopilot::fly() {
         radar_.scan(battle_);
         const bool shielded = battle_.hero.getGuarding() && !battle_.hero.getGuardBlink();
         static const std::vector<Threat> kNone;
-        const Move move = planMove(position, chooseGoal(battle_, radar_), skill_.fingerSpeed, shielded ? kNone : radar_.threats());
+        const Move move = planMove(position, chooseGoal(battle_, radar_), skill_.fingerSpeed,
+                                   shielded ? kNone : radar_.threats());
         destination_ = move.destination;
         if (useAbility(move.timeToHit)) return radar_.forget();
     }
@@ -180,8 +173,10 @@ void Autopilot::takeNotes() {
     report_.score = battle_.hud.getScore();
     report_.seconds = battle_.hud.getElapsedTime();
     report_.healthPercent = percentOf(hero.getHp(), hero.getHeroData().getUpgradedHp());
-    if (battle_.escort) report_.escortPercent = percentOf(battle_.escort->getCurrHP(), battle_.escort->getOriginHP());
-    report_.mostBullets = std::max(report_.mostBullets, static_cast<int>(battle_.enemyBullets.getActiveBullets().size()));
+    if (battle_.escort)
+        report_.escortPercent = percentOf(battle_.escort->getCurrHP(), battle_.escort->getOriginHP());
+    report_.mostBullets =
+        std::max(report_.mostBullets, static_cast<int>(battle_.enemyBullets.getActiveBullets().size()));
 }
 
 }  // namespace tests

@@ -14,13 +14,14 @@ namespace tests {
 struct Battle {
     explicit Battle(zorvanta::GameManager& controller);
 
-    /// The controller's child of exactly that type, or null.
+    /// The controller's topmost child of that type, or null.
     template <class T>
     T* part() const {
+        T* topmost = nullptr;
         for (engine::Node* child : game->getChildren()) {
-            if (typeid(*child) == typeid(T)) return static_cast<T*>(child);
+            if (T* match = dynamic_cast<T*>(child)) topmost = match;
         }
-        return nullptr;
+        return topmost;
     }
 
     engine::Ref<zorvanta::GameManager> game;
