@@ -101,7 +101,7 @@ TEST(Notice, AShortTextIsCentredALongOneScrollsAndNoneLeavesTheBoard) {
         const Node& label = *view.content().getChildren()[0];
         EXPECT_EQ(label.getContentSize().width, view.getContentSize().width);
         if (scrolls) {
-            EXPECT_NEAR(label.worldBounds().top(), box.top(), 1);
+            EXPECT_NEAR(label.worldBounds().maxY(), box.maxY(), 1);
         } else {
             EXPECT_NEAR(label.worldBounds().center().y, box.center().y, 1);
         }

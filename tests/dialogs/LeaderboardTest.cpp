@@ -77,7 +77,7 @@ void flyARunAs(const std::string& name, const std::filesystem::path& folder) {
     const int score = Autopilot(player, {.fingerSpeed = 0, .usesShields = false, .revives = 0}).play().score;
     EXPECT_GT(score, 0);
     player.waitFor<UIGameOverLayer>();
-    player.tap("Button_Continue");
+    player.tap("Button_continue");
 
     waitForBoard(player);
     EXPECT_EQ(readBoard(player), Lines{format("1 %s %d", name.c_str(), score)});
@@ -118,8 +118,8 @@ TEST(Leaderboard, OddRowsStayInTheirBoxes) {
     Player player(veteran(), {.height = 720});
     UIEndlessLayer& screen = player.goTo<UIEndlessLayer>();
     const RankData entries[] = {
-        {1, "Replaced", 1}, {0, "Unranked", 2},          {1, std::string(5000, 'W'), INT_MAX},
-        {2, "", 0},         {3, "\xff\xfe%s\xe9", -5},   {INT_MAX, "one\ntwo\nthree", 7},
+        {1, "Replaced", 1}, {0, "Unranked", 2},        {1, std::string(5000, 'W'), INT_MAX},
+        {2, "", 0},         {3, "\xff\xfe%s\xe9", -5}, {INT_MAX, "one\ntwo\nthree", 7},
     };
     for (const RankData& entry : entries) screen.toplistRankDataCallBack(entry, RankKind::Listed);
     screen.toplistRankDataCallBack({INT_MAX, std::string(5000, 'M'), 0}, RankKind::Own);
@@ -130,11 +130,11 @@ TEST(Leaderboard, OddRowsStayInTheirBoxes) {
     EXPECT_EQ(rowsOf(player)[0]->find<Label>("Label_Score")->getText(), std::to_string(INT_MAX));
     for (Widget* row : rowsOf(player)) {
         const Rect name = row->find("Label_Name")->worldBounds();
-        EXPECT_LE(name.right(), row->find("Label_Score")->worldBounds().left());
-        EXPECT_LE(name.top(), row->worldBounds().top());
+        EXPECT_LE(name.maxX(), row->find("Label_Score")->worldBounds().x);
+        EXPECT_LE(name.maxY(), row->worldBounds().maxY());
     }
-    EXPECT_LE(player.find("Label_Username")->worldBounds().right(),
-              player.find("Button_ChangeName")->worldBounds().left());
+    EXPECT_LE(player.find("Label_Username")->worldBounds().maxX(),
+              player.find("Button_ChangeName")->worldBounds().x);
 }
 
 TEST(Leaderboard, WithoutAServerTheLoadingTextStaysAndTheButtonsWork) {

@@ -2,7 +2,9 @@
 
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
+#include "scene/LevelMapScene.h"
 #include "ui/UITipPopLayer.h"
+#include "ui/dialogs/UIChaozhiLayer.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -45,8 +47,13 @@ void BuyEnergyLayer::reportPurchase(bool paid, int energy) {
     AndroidInterface::getInstance()->showToast(format("acquire vitality x%d", energy));
 }
 
-void BuyEnergyLayer::updateEnergyNum() {}
+void BuyEnergyLayer::updateEnergyNum() {
+    if (auto* screen = dynamic_cast<LevelMapScene*>(getParent())) screen->updateEnergyNum();
+}
 
-void BuyEnergyLayer::GoldLessTurn() {}
+void BuyEnergyLayer::GoldLessTurn() {
+    auto* screen = dynamic_cast<LevelMapScene*>(getParent());
+    if (screen) UIChaozhiLayer::open(*screen, [screen] { screen->updateGold(); });
+}
 
 }  // namespace zorvanta
