@@ -33,9 +33,10 @@ LoadingList mainMenuList() {
 
 LoadingList readyList() {
     return listOf(
-        {"animates/chujidonghua", "flights/zhuzhanji1", "flights/zhuzhanji2", "flights/zhuzhanji3",
-         "flights/zhuzhanji4", "flights/liaoji1", "animates/huolitishengdonghua", "animates/baozou2",
-         "animates/kaishitiaozhan"},
+        {"animates/libaoshanyao", "animates/chujidonghua", "animates/fengwodonghua2", "ui/guangyun",
+         "flights/zhuzhanji1", "flights/zhuzhanji2", "flights/zhuzhanji3", "flights/zhuzhanji4",
+         "animates/xuanzhongfeijidonghua", "flights/liaoji1", "animates/huolitishengdonghua",
+         "animates/baozou2", "animates/kaishitiaozhan"},
         {134, 301, 31, 32, 144, 143, kButton, 99, 100, 101, 102, 135, 139, 140, 458, 286, 304, 288, 440, 459,
          298, 290, 291, 292, 303, 293, 294, 300, 299, 302, 435, "ui/GameUi1/touming.png", 425,
          295, 297, 120, 68, 424, 66, 63, 428, 433, 36, 35, 62, 58, 59, 60, 242,

@@ -1,6 +1,8 @@
 // Where the hangar leads.
 #include "engine/scene/Director.h"
 #include "logic/UserData.h"
+#include "scene/BossLevelScene.h"
+#include "scene/LevelScene.h"
 #include "scene/LoadScene.h"
 #include "scene/ReadyScene.h"
 #include "scene/UpgradeScene1.h"
@@ -19,8 +21,8 @@ void fadeTo(Ref<Scene> scene) {
 
 void goOn() {
     switch (UserData::getInstance()->getGameMode()) {
-        case GameMode::Normal:
-        case GameMode::Boss: return;
+        case GameMode::Normal: return fadeTo(LevelScene::createScene());
+        case GameMode::Boss: return fadeTo(BossLevelScene::createScene());
         case GameMode::Endless:
         case GameMode::Ladder: return LoadScene::goTo(SceneID::FIGHT);
         case GameMode::None: return;
