@@ -44,6 +44,7 @@ void GameManager::Update(float step) {
     if (isPause_) return;
     updateActors(step);
     if (wingman_) makeWingmanFollowHero(step);
+    if (std::exchange(diamondSceneDue_, false)) enterDiamondScene();
 }
 
 void GameManager::updateActors(float step) {
@@ -66,7 +67,8 @@ void GameManager::makeWingmanFollowHero(float step) {
     const float stride = step * kWingmanSpeed;
     if (distance <= stride) return wingman_->setPosition(hero_->getPosition());
     if (stride <= 0) return;
-    wingman_->setPosition(wingman_->getPosition() + normalized(way) * stride * wingmanHaste(distance / stride));
+    wingman_->setPosition(wingman_->getPosition() +
+                          normalized(way) * stride * wingmanHaste(distance / stride));
 }
 
 bool GameManager::isHeroAlive() {

@@ -31,7 +31,8 @@ void InputDispatcher::touchMoved(int id, Vec2 location) {
     if (found == fingers_.end()) return;
     Touch& touch = found->second.touch;
     touch.previous = std::exchange(touch.location, location);
-    tellClaimants(Finger(found->second), &TouchHandlers::moved);
+    moving_ = found->second;
+    tellClaimants(moving_, &TouchHandlers::moved);
 }
 
 void InputDispatcher::touchEnded(int id, Vec2 location) {

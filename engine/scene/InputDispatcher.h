@@ -35,6 +35,8 @@ private:
     static void tellOfKey(Key key, std::function<void(Key)> KeyHandlers::*handler);
 
     std::map<int, Finger> fingers_;
+    /// A copy of the finger that moves, since a handler may end its touch. Its storage is reused.
+    Finger moving_;
 };
 
 }  // namespace engine

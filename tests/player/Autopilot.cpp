@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/scene/Director.h"
+#include "scene/DiamondScene.h"
 #include "tests/player/Tactics.h"
 #include "ui/battle/Guider.h"
 #include "ui/battle/LessonDialog.h"
@@ -144,7 +145,10 @@ bool Autopilot::spends(std::string_view button) {
 }
 
 void Autopilot::flyBonusStage() {
-    player_.step();
+    const DiamondScene* stage = player_.find<DiamondScene>();
+    if (!stage) return player_.step();
+    const Vec2 position = stage->getHero().getPosition();
+    steer(position, nextDiamond(*stage, skill_.fingerSpeed));
 }
 
 void Autopilot::steer(Vec2 position, Vec2 destination) {

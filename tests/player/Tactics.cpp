@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 #include <limits>
 
+#include "scene/DiamondItemLayer.h"
+#include "scene/DiamondScene.h"
 #include "tests/player/Battle.h"
 #include "utils/GameHelper.h"
 
@@ -115,9 +117,27 @@ Vec2 chooseGoal(const Battle& battle, const Radar& radar) {
         item && !(guarding && length(item->getPosition() - battle.hero.getPosition()) > 250)) {
         return item->getPosition() - Vec2(0, 40);
     }
-    if (targets.empty()) return {battle.escort ? battle.escort->getPosition().x : visibleCenter().x, kHomeHeight};
-    const auto first = std::ranges::min_element(targets, {}, [&](const Target& t) { return reluctance(t, battle); });
+    if (targets.empty())
+        return {battle.escort ? battle.escort->getPosition().x : visibleCenter().x, kHomeHeight};
+    const auto first =
+        std::ranges::min_element(targets, {}, [&](const Target& t) { return reluctance(t, battle); });
     return firingPosition(*first, battle.hero.getPosition());
+}
+
+Vec2 nextDiamond(const DiamondScene& stage, float speed) {
+    constexpr float kScrollSpeed = 600;
+    constexpr float kCatchRadius = 40;
+    const Vec2 plane = stage.getHero().getPosition();
+    Vec2 next{plane.x, std::numeric_limits<float>::max()};
+    for (const Node* child : stage.getFormation().getChildren()) {
+        const auto& diamond = static_cast<const DiamondItemLayer&>(*child);
+        const Vec2 place = diamond.worldPosition();
+        const float reach = kCatchRadius + speed * (place.y - plane.y) / kScrollSpeed;
+        const bool catchable =
+            diamond.getState() == DiamondItemLayer::State::IDLE && std::abs(place.x - plane.x) <= reach;
+        if (catchable && place.y < next.y) next = place;
+    }
+    return {next.x, plane.y};
 }
 
 int threatsToEscort(const Battle& battle, const Radar& radar) {
@@ -150,7 +170,9 @@ Move planMove(Vec2 position, Vec2 goal, float speed, const std::vector<Threat>& 
             if (hit < 0) continue;
             cost += kHitCost * urgency(hit);
             // Once inside a threat's margin every move is hit at once; those that get out again are better.
-            if (hit == 0 && threat->timeToReach(move.destination, Vec2(0), kHitMargin, kLookAheadSeconds) >= 0) cost += kHitCost;
+            if (hit == 0 &&
+                threat->timeToReach(move.destination, Vec2(0), kHitMargin, kLookAheadSeconds) >= 0)
+                cost += kHitCost;
             if (move.timeToHit < 0 || hit < move.timeToHit) move.timeToHit = hit;
         }
         if (cost >= bestCost) return;
@@ -162,7 +184,8 @@ Move planMove(Vec2 position, Vec2 goal, float speed, const std::vector<Threat>& 
     consider(position);
     for (const float dash : kDashLengths) {
         for (int i = 0; i < kDirections; ++i) {
-            consider(position + GameHelper::radiansToVector(2 * kPi * static_cast<float>(i) / kDirections) * dash);
+            consider(position +
+                     GameHelper::radiansToVector(2 * kPi * static_cast<float>(i) / kDirections) * dash);
         }
     }
     return best;

@@ -4,11 +4,18 @@
 
 #include "tests/player/Radar.h"
 
+namespace zorvanta {
+class DiamondScene;
+}
+
 namespace tests {
 
 /// Where the fighter would like to be if nothing were in the way: at a pick-up, or below the enemy that
 /// matters most.
 engine::Vec2 chooseGoal(const Battle& battle, const Radar& radar);
+
+/// In the bonus stage: where to meet the lowest diamond that can still be reached at that speed.
+engine::Vec2 nextDiamond(const zorvanta::DiamondScene& stage, float speed);
 
 /// How many shots and enemies will reach the escort within a second.
 int threatsToEscort(const Battle& battle, const Radar& radar);

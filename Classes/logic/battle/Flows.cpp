@@ -11,6 +11,7 @@
 #include "logic/MapLayer.h"
 #include "logic/UserData.h"
 #include "logic/battle/ZOrder.h"
+#include "scene/DiamondScene.h"
 #include "ui/battle/Guider.h"
 #include "ui/battle/UIGameLayer.h"
 #include "utils/ResourceNames.h"
@@ -24,6 +25,7 @@ constexpr float kFlyInSeconds = 1;
 constexpr Vec2 kFlyIn{0, 400};
 /// From the boss's arrival until we fire again.
 constexpr float kTruceSeconds = 1;
+constexpr float kBonusTransitionSeconds = 1.5f;
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void GameManager::startGame() {
         freightPlane_->moveForever();
         heroEnterGame();
     };
-    freightPlane_->runAction(act::sequence({act::moveBy(kEscortClimbSeconds, kEscortClimb), act::call(arrived)}));
+    freightPlane_->runAction(
+        act::sequence({act::moveBy(kEscortClimbSeconds, kEscortClimb), act::call(arrived)}));
 }
 
 void GameManager::heroEnterGame() {
@@ -42,8 +45,9 @@ void GameManager::heroEnterGame() {
 
 void GameManager::flyHeroIn() {
     playSound(sound::kStart);
-    hero_->runAction(act::sequence({act::spawn({act::scaleTo(kFlyInSeconds, 1), act::moveBy(kFlyInSeconds, kFlyIn)}),
-                                    act::call([this] { resumeGame(); })}));
+    hero_->runAction(
+        act::sequence({act::spawn({act::scaleTo(kFlyInSeconds, 1), act::moveBy(kFlyInSeconds, kFlyIn)}),
+                       act::call([this] { resumeGame(); })}));
 }
 
 void GameManager::pauseGame() {
@@ -131,6 +135,11 @@ void GameManager::changeMap(int from, int to, const std::function<void()>& done)
 void GameManager::checkIfGoldPlaneThenEnterDiamondScene(Enemy* enemy) {
     // It opens at the end of the frame: once for any number of gold planes, and not if the battle is lost.
     diamondSceneDue_ |= enemy->getWaveData().isGoldPlane();
+}
+
+void GameManager::enterDiamondScene() {
+    Director::instance().pushScene(DiamondScene::createScene(),
+                                   transition::tilesToBottomLeft(kBonusTransitionSeconds));
 }
 
 }  // namespace zorvanta
