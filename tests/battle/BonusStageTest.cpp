@@ -9,6 +9,7 @@ using namespace zorvanta;
 
 TEST(BonusStage, TwoGoldPlanesInOneFrameOpenOneAndTheBattleGoesOnAfterIt) {
     Arena arena;
+    Autopilot pilot(arena);
     for (const Vec2 place : {Vec2(100, 600), Vec2(400, 600)}) {
         arena.placeEnemy(place, 1, WaveData::kGoldPlaneFlag);
         arena.placeOurBullet(place, 1);
@@ -16,7 +17,6 @@ TEST(BonusStage, TwoGoldPlanesInOneFrameOpenOneAndTheBattleGoesOnAfterIt) {
     arena.waitFor<DiamondScene>();
     const float clock = arena.battle.hud.getElapsedTime();
 
-    Autopilot pilot(arena);
     const BattleReport report = pilot.playUntil([&] { return arena.game.isOnStage(); }, 60);
     EXPECT_GT(arena.profile().getDiamondSceneScore(), 0);
     EXPECT_EQ(report.score, 2 * Spawn::kScore + arena.profile().getDiamondSceneScore());
