@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "host/device/Toast.h"
 #include "scene/LoadScene.h"
+#include "scene/UpgradeScene1.h"
 #include "tests/network/TestServer.h"
 #include "tests/player/Player.h"
 #include "ui/battle/CardDeal.h"
@@ -114,12 +115,38 @@ TEST(WinScreen, ThePickedCardIsPaidOnceHoweverImpatientThePlayer) {
     EXPECT_EQ(player.waitFor<LoadScene>().getTarget(), SceneID::READY);
 }
 
-TEST(WinScreen, TheTutorialPointsAtUpgradeInPlaceOfTheCards) {
+TEST(WinScreen, TheTutorialLeadsToTheUpgradeScreenAndBackInPlaceOfTheCards) {
     Finisher player(newcomer().atGuideMark(GuideMark::NukeUsed));
     player.win(GameMode::Normal, 1);
     EXPECT_FALSE(player.sees<RewardLayer>());
     EXPECT_EQ(player.profile().getGuideMark(), GuideMark::WinUpgrade);
     EXPECT_EQ(player.waitFor<Guider>().getHole(), player.find("Button_upgrade")->worldBounds());
+
+    const auto tapHole = [&](GuideMark place) {
+        player.expect(
+            [&] {
+                return player.profile().getGuideMark() == place && Guider::getInstance()->isTouchEnabled();
+            },
+            "the hand");
+        player.tap(Guider::getInstance()->getHole().center());
+    };
+    for (GuideMark place :
+         {GuideMark::WinUpgrade, GuideMark::UpgradePlane, GuideMark::UpgradeDone, GuideMark::WinContinue})
+        tapHole(place);
+    player.waitFor<LoadScene>();
+}
+
+TEST(WinScreen, TheUpgradeHintGoesWhenTheGoldIsSpent) {
+    Finisher player;
+    player.profile().calculateUpgradeValues();
+    player.win(GameMode::Normal, 2, 99);
+    EXPECT_TRUE(player.sees("Image_upgrade"));
+    player.tap("Button_upgrade");
+    player.waitFor<UpgradeScene1>();
+    player.profile().setOwnGolds(0);
+    player.tap("Button_Back");
+    player.waitFor<UIWinLayer>();
+    EXPECT_FALSE(player.sees("Image_upgrade"));
 }
 
 TEST(CardDeal, ThePickIsAlwaysModestGoldAndTheGrandPrizesLieElsewhere) {
