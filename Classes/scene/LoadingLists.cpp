@@ -3,11 +3,10 @@
 namespace zorvanta {
 namespace {
 
-/// A picture file, or just the number of one of the interface's. assets/art/pictures.txt says what each
-/// shows.
+/// A picture file, or just the number of one of the interface's. assets/art/pictures.txt says what each shows.
 struct ImageFile {
     ImageFile(int number) : path(format("ui/GameUi1/ui%d.png", number)) {}  // NOLINT(*-explicit-constructor)
-    ImageFile(const char* file) : path(file) {}                             // NOLINT(*-explicit-constructor)
+    ImageFile(const char* file) : path(file) {}  // NOLINT(*-explicit-constructor)
 
     std::string path;
 };
@@ -36,10 +35,10 @@ LoadingList readyList() {
         {"animates/libaoshanyao", "animates/chujidonghua", "animates/fengwodonghua2", "ui/guangyun",
          "flights/zhuzhanji1", "flights/zhuzhanji2", "flights/zhuzhanji3", "flights/zhuzhanji4",
          "animates/xuanzhongfeijidonghua", "flights/liaoji1", "animates/huolitishengdonghua",
-         "animates/baozou2", "animates/kaishitiaozhan"},
+         "animates/baozou2", "animates/guankaxuanzhong2", "animates/kaishitiaozhan"},
         {134, 301, 31, 32, 144, 143, kButton, 99, 100, 101, 102, 135, 139, 140, 458, 286, 304, 288, 440, 459,
          298, 290, 291, 292, 303, 293, 294, 300, 299, 302, 435, "ui/GameUi1/touming.png", 425,
-         295, 297, 120, 68, 424, 66, 63, 428, 433, 36, 35, 62, 58, 59, 60, 242,
+         "maps/changjing5.jpg", 295, 297, 120, 68, 424, 66, 63, 428, 433, 36, 35, 62, 58, 59, 60, 242,
          "ui/GameUi1/ui57.jpg", 312, 418, 416, 417, 366, 408, 422, 423, 144, 143, "ui/GameUi1/ui401.jpg", 410,
          411, 412, 185, 413, 186, 414, 187, 415, 419, 420});
 }
