@@ -6,6 +6,7 @@
 #include "kinds/Effects.h"
 #include "kinds/Fonts.h"
 #include "kinds/Illustrated.h"
+#include "kinds/Levels.h"
 #include "kinds/Music.h"
 #include "kinds/Tables.h"
 
@@ -22,7 +23,7 @@ void planEverything(Plan& plan, Gallery& gallery, const Options& options) {
     planFonts(plan);
     planMusic(plan, options.soundFont);
     planEffects(plan, options.soundFont);
-    planTables(plan, cipher);
+    planTables(plan, cipher, planLevels(plan, cipher));
 }
 
 std::string escapeForMake(const fs::path& path) {
@@ -59,7 +60,8 @@ void drawContactSheet(const Options& options, Problems& problems) {
     Gallery gallery(options.assets / "art");
     std::vector<const Picture*> pictures;
     for (const std::string& name : options.contactSheet) {
-        const auto match = gallery.find(name.find(':') == name.npos ? name + ":*" : name, {"--contact-sheet"});
+        const auto match =
+            gallery.find(name.find(':') == name.npos ? name + ":*" : name, {"--contact-sheet"});
         pictures.insert(pictures.end(), match.pictures.begin(), match.pictures.end());
     }
     const Job sheet = contactSheet(pictures, options.background);

@@ -15,13 +15,16 @@ Bytes readWellFormed(const fs::path& file) {
 
 Bytes seal(std::string_view content, const zorvanta::BlockCipher& cipher) {
     const Bytes packed = gzip(content);
-    const auto payload = cipher.encrypt({reinterpret_cast<const std::uint8_t*>(packed.data()), packed.size()});
+    const auto payload =
+        cipher.encrypt({reinterpret_cast<const std::uint8_t*>(packed.data()), packed.size()});
     return Bytes(zorvanta::kResourceSignature).append(payload.begin(), payload.end());
 }
 
-void planTables(Plan& plan, const zorvanta::BlockCipher& cipher) {
+void planTables(Plan& plan, const zorvanta::BlockCipher& cipher, const ExtraRecords& extras) {
     plan.forEachSource("data", ".xml", [&](const fs::path& file, const std::string& name) {
-        plan.add("Data/" + name + ".xml", {file}, seal(readWellFormed(file), cipher));
+        Bytes table = readWellFormed(file);
+        if (extras.contains(name)) table.insert(table.rfind("</"), extras.at(name));
+        plan.add("Data/" + name + ".xml", {file}, seal(table, cipher));
     });
 }
 
