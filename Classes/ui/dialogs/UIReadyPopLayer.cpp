@@ -14,7 +14,7 @@ namespace {
 
 /// Pays for the tutorial's wingman.
 constexpr int kTutorialGift = 7000;
-constexpr Vec2 kPriceOffset{34, -22};
+constexpr Vec2 kPriceOffset{12, -34};
 
 UserData& user() {
     return *UserData::getInstance();
