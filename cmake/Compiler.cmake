@@ -12,13 +12,17 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 
 add_compile_options(-Wall -Wextra -Werror -Wsuggest-override "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
 # Designated initialisers leave out fields on purpose, and g++ 12 sees overlaps in std::string that are not there.
-add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(ZORVANTA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -Wno-maybe-uninitialized)
+                        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ZORVANTA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(MOLD mold)

@@ -65,9 +65,9 @@ std::vector<Channel> readTrack(const Json& track) {
     std::vector<Channel> channels;
     for (const auto& [name, values] : track.members()) {
         if (name == "ease" || name == "repeat" || name == "phase") continue;
-        const auto [first, last] = kProperties.equal_range(name);
-        if (first == last) values.fail("is not a channel");
-        for (const auto& [_, property] : std::ranges::subrange(first, last)) {
+        if (!kProperties.contains(name)) values.fail("is not a channel");
+        for (const auto& [known, property] : kProperties) {
+            if (known != name) continue;
             channels.push_back({property, readKeys(values, property, ease), track["repeat"].number(1),
                                 track["phase"].number(0)});
         }

@@ -52,50 +52,52 @@ std::vector<Color> colorsOf(const Property& property) {
 using FieldReader = void (*)(ParticleStyle&, const Property&);
 
 template <auto field, auto convert>
-void read(ParticleStyle& style, const Property& property) {
+void into(ParticleStyle& style, const Property& property) {
     style.*field = std::invoke(convert, property);
 }
 
 void readField(ParticleStyle& style, const Property& property) {
     static const std::map<std::string_view, FieldReader> kReaders = {
-        {"image", read<&ParticleStyle::image, &Property::text>},
-        {"blend", read<&ParticleStyle::blend, blendOf>},
-        {"burst", read<&ParticleStyle::burst, countOf>},
-        {"rate", read<&ParticleStyle::rate, amountOf>},
-        {"duration", read<&ParticleStyle::duration, amountOf>},
-        {"life", read<&ParticleStyle::life, variedOf>},
-        {"area", read<&ParticleStyle::area, vectorOf>},
-        {"angle", read<&ParticleStyle::angle, variedOf>},
-        {"speed", read<&ParticleStyle::speed, variedOf>},
-        {"gravity", read<&ParticleStyle::gravity, vectorOf>},
-        {"drag", read<&ParticleStyle::drag, amountOf>},
-        {"startSize", read<&ParticleStyle::startSize, variedOf>},
-        {"endSize", read<&ParticleStyle::endSize, variedOf>},
-        {"rotation", read<&ParticleStyle::rotation, variedOf>},
-        {"spin", read<&ParticleStyle::spin, variedOf>},
-        {"aligned", read<&ParticleStyle::aligned, &Property::flag>},
-        {"colors", read<&ParticleStyle::colors, colorsOf>},
+        {"image", into<&ParticleStyle::image, &Property::text>},
+        {"blend", into<&ParticleStyle::blend, blendOf>},
+        {"burst", into<&ParticleStyle::burst, countOf>},
+        {"rate", into<&ParticleStyle::rate, amountOf>},
+        {"duration", into<&ParticleStyle::duration, amountOf>},
+        {"life", into<&ParticleStyle::life, variedOf>},
+        {"area", into<&ParticleStyle::area, vectorOf>},
+        {"angle", into<&ParticleStyle::angle, variedOf>},
+        {"speed", into<&ParticleStyle::speed, variedOf>},
+        {"gravity", into<&ParticleStyle::gravity, vectorOf>},
+        {"drag", into<&ParticleStyle::drag, amountOf>},
+        {"startSize", into<&ParticleStyle::startSize, variedOf>},
+        {"endSize", into<&ParticleStyle::endSize, variedOf>},
+        {"rotation", into<&ParticleStyle::rotation, variedOf>},
+        {"spin", into<&ParticleStyle::spin, variedOf>},
+        {"aligned", into<&ParticleStyle::aligned, &Property::flag>},
+        {"colors", into<&ParticleStyle::colors, colorsOf>},
     };
     const auto reader = kReaders.find(property.key());
     if (reader == kReaders.end()) property.reject("is no part of a particle system");
     reader->second(style, property);
 }
 
-struct StyleCache : std::map<std::string, ParticleStyle> {};
-
 }  // namespace
 
-const ParticleStyle* ParticleStyle::load(const std::string& file) {
-    auto& cache = immortal<StyleCache>();
-    if (const auto found = cache.find(file); found != cache.end()) return &found->second;
-
+std::optional<ParticleStyle> ParticleStyle::read(const std::string& file) {
     ParticleStyle style;
     const bool sound = readPropertyList(file, [&](const Property& top) {
         for (const Property& property : top.entries()) readField(style, property);
         if (style.image.empty()) top.reject("names no image");
         style.image = pathBeside(file, style.image);
     });
-    return sound ? &(cache[file] = std::move(style)) : nullptr;
+    return sound ? std::optional(std::move(style)) : std::nullopt;
+}
+
+const ParticleStyle* ParticleStyle::load(const std::string& file) {
+    std::optional<ParticleStyle>& style =
+        immortal<std::map<std::string, std::optional<ParticleStyle>>>()[file];
+    if (!style) style = read(file);
+    return style ? &*style : nullptr;
 }
 
 }  // namespace engine

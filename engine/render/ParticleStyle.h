@@ -18,7 +18,9 @@ struct Varied {
 struct ParticleStyle {
     static constexpr int kMaxParticles = 2000;
 
-    /// Reads each file once. Null, with an error in the log, when it is missing or malformed.
+    /// Nothing, with an error in the log, when the file is missing or malformed.
+    static std::optional<ParticleStyle> read(const std::string& file);
+    /// The same, but each file is read once.
     static const ParticleStyle* load(const std::string& file);
 
     std::string image;

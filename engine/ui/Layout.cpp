@@ -17,6 +17,9 @@ namespace {
 
 using Expanded = std::shared_ptr<const rapidjson::Document>;
 
+/// Some layouts are loaded for every enemy or every row of a list, so each is expanded only once.
+using LayoutCache = std::map<std::string, Expanded>;
+
 /// The fields that size and place a widget along one axis.
 struct Axis {
     int index;
@@ -145,9 +148,8 @@ Ref<Widget> build(const Expanded& layout, const Json& source, Size parent) {
     return widget;
 }
 
-/// Some layouts are loaded for every enemy or every row of a list, so each is expanded only once.
 const Expanded& expanded(const std::string& path) {
-    Expanded& layout = immortal<std::map<std::string, Expanded>>()[path];
+    Expanded& layout = immortal<LayoutCache>()[path];
     if (!layout) layout = expandLayout(path);
     return layout;
 }
@@ -177,6 +179,10 @@ Ref<Widget> loadLayout(const std::string& path) {
         logError("%s: %s", path.c_str(), error.what());
         return nullptr;
     }
+}
+
+void forgetLayouts() {
+    immortal<LayoutCache>().clear();
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ namespace engine {
 /// A missing or malformed file logs one error and gives null.
 Ref<Widget> loadLayout(const std::string& path);
 
+/// Layout files are read once and remembered; this has them read again.
+void forgetLayouts();
+
 /// Reads a layout now and its widgets' pictures in the background, so that `loadLayout` need not. Calls back
 /// exactly once, in a later frame, whatever becomes of the files.
 void preloadLayout(const std::string& path, std::function<void()> done);

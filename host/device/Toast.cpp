@@ -1,7 +1,6 @@
 #include "host/device/Toast.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
@@ -32,8 +31,9 @@ void Toast::show(const std::string& message) {
     Director::instance().overlay().addChild(make<Toast>(message), kZOrder);
 
     float y = kBottom;
-    const std::vector<Toast*> toasts = all();
-    for (Toast* toast : std::views::reverse(toasts)) {
+    std::vector<Toast*> newestFirst = all();
+    std::ranges::reverse(newestFirst);
+    for (Toast* toast : newestFirst) {
         toast->setPosition({visibleCenter().x, y});
         y += toast->getContentSize().height + kGap;
     }
