@@ -66,6 +66,8 @@ void flyARunAs(const std::string& name, const std::filesystem::path& folder) {
     Launch launch(folder);
     Player& player = launch.player;
     openBoard(player);
+    EXPECT_TRUE(player.sees("Panel_Empty"));
+    player.screenshot("dialogs/leaderboard-empty");
     player.tap("Button_Begin");
     enterName(player, name);
     EXPECT_EQ(player.read("Label_Username"), name);
@@ -99,7 +101,7 @@ TEST(Leaderboard, ANamedRunIsOnTheBoardAndStillThereAfterARestart) {
 }
 
 TEST(Leaderboard, ListsTheBestHundredWithMedalsForThree) {
-    const char* names[] = {"Nightjar", "Kestrel", "Iron Moth", "Vega", "Solène", "Ястреб", "WWWWWWWWWWWW"};
+    const char* names[] = {"Nightjar", "Kestrel", "Iron Moth", "Vega", "Solène", "Ястреб", "WWWWWWWWWWWW", "\xff\xfe", ""};
     Player player(veteran(), {.height = 1067, .online = true});
     for (int i = 0; i < 120; ++i) player.server().addPlayer(names[i % std::size(names)], 4'800'000 / (i + 1));
     openBoard(player);
@@ -108,8 +110,9 @@ TEST(Leaderboard, ListsTheBestHundredWithMedalsForThree) {
 
     const Lines lines = readBoard(player);
     ASSERT_EQ(lines.size(), 100u);
+    EXPECT_FALSE(player.sees("Panel_Empty"));
     EXPECT_EQ(lines.front(), "1 Nightjar 4800000");
-    EXPECT_EQ(lines.back(), "100 Kestrel 48000");
+    EXPECT_EQ(lines.back(), "100 Nightjar 48000");
     EXPECT_EQ(rowsOf(player)[2]->findOptional("Label_Rank"), nullptr);
     EXPECT_EQ(rowsOf(player)[3]->find<Label>("Label_Rank")->getText(), "4");
 }

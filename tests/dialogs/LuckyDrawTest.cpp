@@ -136,7 +136,7 @@ TEST(LuckyDraw, TheShowpieceIsSomethingThatThePlayerLacks) {
     player.screenshot("dialogs/lucky-jackpot");
 }
 
-TEST(LuckyWheel, StopsOnItsTargetInAboutSixSecondsAtAnyFrameRate) {
+TEST(LuckyWheel, StopsOnItsTargetAfterAFewSecondsAtAnyFrameRate) {
     LuckyWheel wheel;
     for (const float dt : {1 / 120.0f, 1 / 60.0f, 1 / 30.0f}) {
         for (const int target : {0, 0, 11, 5, 4, 6}) {
