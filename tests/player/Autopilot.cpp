@@ -5,7 +5,6 @@
 
 #include "engine/scene/Director.h"
 #include "scene/DiamondScene.h"
-#include "tests/player/Tactics.h"
 #include "ui/battle/Guider.h"
 #include "ui/battle/LessonDialog.h"
 #include "ui/battle/ResultLayer.h"
@@ -106,15 +105,25 @@ void Autopilot::fly() {
     radar_.track(battle_);
     if (player_.frame() >= nextLook_) {
         nextLook_ = player_.frame() + skill_.reactionFrames;
-        radar_.scan(battle_);
-        const bool shielded = battle_.hero.getGuarding() && !battle_.hero.getGuardBlink();
-        static const std::vector<Threat> kNone;
-        const Move move = planMove(position, chooseGoal(battle_, radar_), skill_.fingerSpeed,
-                                   shielded ? kNone : radar_.threats());
+        const Move move = plan();
         destination_ = move.destination;
         if (useAbility(move.timeToHit)) return radar_.forget();
     }
     steer(position, destination_);
+}
+
+Move Autopilot::plan() {
+    radar_.scan(battle_);
+    const Hero& hero = battle_.hero;
+    std::vector<Threat> seen;
+    if (!hero.getGuarding() || hero.getGuardBlink()) {
+        std::bernoulli_distribution overlooks(skill_.oversight);
+        std::ranges::copy_if(radar_.threats(), std::back_inserter(seen), [&](const Threat&) { return !overlooks(chance_); });
+    }
+    Move move = planMove(hero.getPosition(), chooseGoal(battle_, radar_), skill_.fingerSpeed, seen);
+    std::uniform_real_distribution<float> slip(-skill_.tremor, skill_.tremor);
+    move.destination += Vec2{slip(chance_), slip(chance_)};
+    return move;
 }
 
 bool Autopilot::useAbility(float timeToHit) {

@@ -4,10 +4,11 @@
 #include <iosfwd>
 #include <limits>
 #include <optional>
+#include <random>
 
 #include "tests/player/Battle.h"
 #include "tests/player/Player.h"
-#include "tests/player/Radar.h"
+#include "tests/player/Tactics.h"
 
 namespace tests {
 
@@ -17,13 +18,17 @@ struct Skill {
     float fingerSpeed = 650;
     /// Between two looks at the battle; the finger carries on meanwhile.
     int reactionFrames = 5;
+    /// The share of the threats that it fails to see at one look.
+    float oversight = 0;
+    /// By up to this much, each way, the finger misses the place that it makes for.
+    float tremor = 0;
     bool usesShields = true;
     bool usesNukes = true;
     /// After that many it gives up.
     int revives = std::numeric_limits<int>::max();
 
-    /// Someone on the bus: a slow finger that looks a third of a second too late.
-    static Skill casual() { return {.fingerSpeed = 380, .reactionFrames = 20}; }
+    /// Someone on the bus, who is slow, distracted and shaken about, and does get hit.
+    static Skill casual() { return {.fingerSpeed = 420, .reactionFrames = 15, .oversight = 0.25f, .tremor = 8}; }
 };
 
 struct BattleReport {
@@ -71,6 +76,8 @@ private:
     void playFrame();
     void fly();
     void flyBonusStage();
+    /// Looks at the battle and makes up its mind.
+    Move plan();
     /// False when nothing is asking for a tap.
     bool answerOverlay();
     /// False when none is needed, or ready.
@@ -88,6 +95,8 @@ private:
     Battle battle_;
     Radar radar_;
     BattleReport report_;
+    /// Its own, so that its slips take nothing from the game's sequence.
+    std::minstd_rand chance_;
 
     std::optional<engine::Vec2> finger_;
     engine::Vec2 destination_{0};
