@@ -28,11 +28,6 @@ constexpr int kPopUpZ = 9999;
 constexpr int kBossGateLevel = 3;
 constexpr int kEndlessGateLevel = 6;
 
-// The server's pop codes.
-constexpr int kOfferSometimes = 1;
-constexpr int kOfferAlways = 2;
-constexpr int kVisitsPerOffer = 5;
-
 AndroidInterface& platform() {
     return *AndroidInterface::getInstance();
 }
@@ -137,12 +132,10 @@ void MainMenuScene::checkPop() {
 }
 
 bool MainMenuScene::isOfferDue() const {
-    if (offerShown_) return false;
-    const int code = UserData::getInstance()->getPopCode();
-    return code == kOfferAlways || (code == kOfferSometimes && (enterCount - 1) % kVisitsPerOffer == 0);
+    return !offerShown_ && UIChaozhiLayer::isDueOnVisit(enterCount);
 }
 
-void MainMenuScene::openOffer([[maybe_unused]] std::function<void()> afterClose) {
+void MainMenuScene::openOffer(std::function<void()> afterClose) {
     UIChaozhiLayer::open(*this, std::move(afterClose), kOfferTag);
 }
 

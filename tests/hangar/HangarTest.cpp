@@ -109,7 +109,7 @@ TEST(Hangar, HintsFollowWhatTheGoldCanBuy) {
     Player player(veteran().withGold(0));
     player.goTo<ReadyScene>();
     for (const auto& [gold, hint] :
-         {std::pair{1001, "Image_upgrade"}, {5001, "Image_wingman"}, {10001, "Image_weapon"}}) {
+         {std::pair{1001, "Image_upgrade"}, {10001, "Image_weapon"}, {20001, "Image_wingman"}}) {
         EXPECT_FALSE(player.sees(hint)) << hint;
         player.profile().setOwnGolds(gold);
         player.step();

@@ -119,6 +119,10 @@ TEST_P(HangarTutorial, EndsWithAWingmanAndTheSignIn) {
     player.profile().setTodayByString("2014-10-25-");
     player.goTo<ReadyScene>();
     followGuide(player, GuideMark::ReadyWingman, *player.find("Button_Wingman"));
+    player.wait(2);
+    const Vec2 hole = Guider::getInstance()->getHole().center();
+    player.drag(hole, hole + Vec2(0, 90));
+    player.wait(1);
     followGuide(player, GuideMark::WingmanUnlock, inRow(player, 1, "Button_Unlock"));
     followGuide(player, GuideMark::WingmanClose, *player.find("Button_Close"));
     player.wait(2);

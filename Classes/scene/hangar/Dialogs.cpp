@@ -31,14 +31,6 @@ UserData& user() {
     return *UserData::getInstance();
 }
 
-bool isFreeGoldDue(int enterCount) {
-    constexpr int kNowAndThen = 1;
-    constexpr int kAlways = 2;
-    constexpr int kEntriesPerOffer = 5;
-    const int code = user().getPopCode();
-    return code == kAlways || (code == kNowAndThen && (enterCount - 1) % kEntriesPerOffer == 0);
-}
-
 /// The first battle is flown bare, and the tutorial sells the first wingman afterwards.
 void stripLoadout() {
     user().setCurrWingmanId(0);
@@ -58,7 +50,7 @@ void ReadyScene::showEntryDialog() {
         showRatingRequest();
     } else if (showWeaponPopOnEnter_) {
         menuShowWeaponPopCallBack();
-    } else if (isFreeGoldDue(enterCount_)) {
+    } else if (UIChaozhiLayer::isDueOnVisit(enterCount_)) {
         showFreeGold();
     }
 }

@@ -11,6 +11,11 @@ namespace {
 constexpr int kDialogZ = 9999;
 constexpr float kHalfTurnSeconds = 2;
 
+// The pop codes.
+constexpr int kOfferSometimes = 1;
+constexpr int kOfferAlways = 2;
+constexpr int kVisitsPerOffer = 5;
+
 }  // namespace
 
 void UIChaozhiLayer::open(Node& parent, Callback callback, int tag) {
@@ -19,6 +24,11 @@ void UIChaozhiLayer::open(Node& parent, Callback callback, int tag) {
     if (!dialog) return;
     dialog->setCallBack(std::move(callback));
     parent.addChild(dialog, kDialogZ, tag);
+}
+
+bool UIChaozhiLayer::isDueOnVisit(int visit) {
+    const int code = UserData::getInstance()->getPopCode();
+    return code == kOfferAlways || (code == kOfferSometimes && (visit - 1) % kVisitsPerOffer == 0);
 }
 
 bool UIChaozhiLayer::init() {

@@ -13,6 +13,8 @@ public:
 
     /// Opens the dialog over `parent`, unless a tag is given and `parent` has a child with it already.
     static void open(Node& parent, Callback callback, int tag = kNoTag);
+    /// Whether the server wants a screen to open the dialog unasked on this visit, counted from 1.
+    static bool isDueOnVisit(int visit);
 
     static Ref<UIChaozhiLayer> create() { return make<UIChaozhiLayer>(); }
     bool init() override;

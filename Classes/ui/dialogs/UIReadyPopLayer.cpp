@@ -51,6 +51,8 @@ void UIReadyPopLayer::onOpen() {
 
     if (user().getGuideMark() == GuideMark::ReadyWingman) {
         user().addGolds(kTutorialGift);
+        // The hole is over the first row. A drag through it must not bring a dearer item under the hand.
+        list_->onScroll([this] { list_->jumpToPercent(0); });
         Guider::showGuide(getParent(), GuideMark::WingmanUnlock);
     }
 }
