@@ -16,6 +16,8 @@ namespace {
 constexpr float kHomeHeight = 170;
 /// The room kept between the fighter and what it shoots at.
 constexpr float kStandOff = 260;
+/// Ahead of the escort, shots that are aimed at the fighter fan out past it, and ours arrive sooner.
+constexpr float kAheadOfEscort = 200;
 constexpr float kShotSpeed = 1100;
 
 constexpr float kLookAheadSeconds = 0.8f;
@@ -62,10 +64,12 @@ const Item* bestPickUp(const Battle& battle, bool busy) {
     return best;
 }
 
-Vec2 firingPosition(const Target& target, Vec2 hero) {
+Vec2 firingPosition(const Target& target, const Battle& battle) {
+    const Vec2 hero = battle.hero.getPosition();
     const Vec2 enemy = target.enemy->getPosition();
     const float flight = std::max(enemy.y - hero.y, 0.0f) / kShotSpeed;
-    const float closeIn = std::max(kHomeHeight, enemy.y - 2 * kStandOff);
+    const float closeIn = battle.escort ? battle.escort->getPosition().y + kAheadOfEscort
+                                        : std::max(kHomeHeight, enemy.y - 2 * kStandOff);
     return {enemy.x + target.velocity.x * flight, std::min(closeIn, enemy.y - kStandOff / 2)};
 }
 
@@ -73,7 +77,7 @@ Vec2 firingPosition(const Target& target, Vec2 hero) {
 float reluctance(const Target& target, const Battle& battle) {
     const Enemy& enemy = *target.enemy;
     const Vec2 hero = battle.hero.getPosition();
-    float cost = std::abs(firingPosition(target, hero).x - hero.x) + 0.3f * length(target.velocity);
+    float cost = std::abs(firingPosition(target, battle).x - hero.x) + 0.3f * length(target.velocity);
     if (enemy.getPosition().y < hero.y + 60) cost += 400;
     if (enemy.getWaveData().isGoldPlane()) cost -= 300;
     if (enemy.getWaveData().isMain()) cost -= 60;
@@ -121,7 +125,7 @@ Vec2 chooseGoal(const Battle& battle, const Radar& radar) {
         return {battle.escort ? battle.escort->getPosition().x : visibleCenter().x, kHomeHeight};
     const auto first =
         std::ranges::min_element(targets, {}, [&](const Target& t) { return reluctance(t, battle); });
-    return firingPosition(*first, battle.hero.getPosition());
+    return firingPosition(*first, battle);
 }
 
 Vec2 nextDiamond(const DiamondScene& stage, float speed) {
