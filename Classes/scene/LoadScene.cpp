@@ -81,8 +81,8 @@ Ref<Scene> createTarget(SceneID target) {
         case SceneID::MAIN_MENU: return MainMenuScene::createScene();
         case SceneID::READY: return createFrontScreen();
         case SceneID::FIGHT: return FightScene::createScene();
-        default: return nullptr;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -111,9 +111,7 @@ bool LoadScene::init() {
 }
 
 void LoadScene::onEntryFinished() {
-    // Armatures first: they hold on to their textures.
     ArmatureDataManager::instance().removeUnused();
-    TextureCache::instance().dropUnused();
 
     armatures_ = {.count = static_cast<int>(list_.armatures.size())};
     images_ = {.count = static_cast<int>(list_.images.size())};
@@ -123,6 +121,9 @@ void LoadScene::onEntryFinished() {
 }
 
 void LoadScene::update(float /*dt*/) {
+    // Not on entry: the armatures that were forgotten there held their textures until that frame's end.
+    if (armatures_.requested == 0) TextureCache::instance().dropUnused();
+
     if (armatures_.hasMore()) {
         logDebug("load exportJsons index = %d", armatures_.requested);
         requestArmature(list_.armatures[armatures_.requested], armatures_);
@@ -172,9 +173,7 @@ bool LoadScene::checkIsDone() {
 }
 
 void LoadScene::goNextScene() const {
-    const Ref<Scene> next = createTarget(target_);
-    if (!next) return;
-    Director::instance().replaceScene(next, transition::fade(kFadeSeconds));
+    Director::instance().replaceScene(createTarget(target_), transition::fade(kFadeSeconds));
     if (target_ == SceneID::READY) UserData::getInstance()->musicPlay(sound::kMenuMusic);
 }
 
