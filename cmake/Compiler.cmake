@@ -22,7 +22,8 @@ if(ZORVANTA_SANITIZE)
 endif()
 
 if(ZORVANTA_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+    # RapidJSON adds offsets to a null pointer, which only clang reports.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow -Wno-error)
 endif()
 
 find_program(MOLD mold)

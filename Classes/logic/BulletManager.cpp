@@ -13,6 +13,12 @@ constexpr float kShieldRadiusSQ = 4400;
 constexpr float kFreezeSeconds = 1.5f;
 constexpr int kSmallDiamond = 1;
 
+/// Readies a bullet for the pool, and tells in which stock it belongs.
+int recycleBullet(Bullet& bullet) {
+    bullet.readyToRecircle();
+    return bullet.getBulletData().id;
+}
+
 }  // namespace
 
 bool BulletManager::init() {
@@ -39,10 +45,7 @@ void BulletManager::Update(float dt) {
         anyRetired |= !bullet.isFlying();
     });
     if (!anyRetired) return;
-    bullets_.takeBackHidden([](Bullet& bullet) {
-        bullet.readyToRecircle();
-        return bullet.getBulletData().id;
-    });
+    bullets_.takeBackHidden(recycleBullet);
 }
 
 void BulletManager::clear(Bullet& bullet) {

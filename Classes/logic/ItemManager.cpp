@@ -10,6 +10,11 @@ constexpr const char* kItemSheet = "items/items.plist";
 constexpr int kWeaponPower = 4;
 constexpr int kDropsAtDeath = 3;
 
+/// Tells in which stock an item belongs. Its next drop resets it, so there is nothing to undo.
+int recycleItem(const Item& item) {
+    return item.getItemData().id;
+}
+
 }  // namespace
 
 bool ItemManager::init() {
@@ -43,7 +48,7 @@ void ItemManager::Update(float dt) {
     items_.active().forEach([dt](Item& item) {
         if (item.isVisible()) item.Update(dt);
     });
-    items_.takeBackHidden([](const Item& item) { return item.getItemData().id; });
+    items_.takeBackHidden(recycleItem);
 }
 
 void ItemManager::drawTree(Renderer& renderer, const DrawState& state) {

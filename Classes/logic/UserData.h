@@ -263,7 +263,7 @@ private:
     Counter ownGuardNums_;
     Counter eneryNum_ = 7;
     float eneryCountTime_ = kSecondsPerEnergy;
-    int lastAddEnergyTime_ = 0;
+    int lastAddEnergyTime_ = 0;  ///< The moment for which the energy and its countdown hold.
 
     int currHeroId_ = 0;
     int currWingmanId_ = 0;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -15,7 +14,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
-constexpr std::size_t kMaxVoicesPerEffect = 4;
+constexpr int kMaxVoicesPerEffect = 4;
 /// Copies that start within one buffer would line up sample for sample, and only clip.
 constexpr std::uint64_t kRestMilliseconds = 1000 * kBufferSamples / kSampleRate + 1;
 
@@ -29,12 +28,8 @@ Sound* reportingFailure(Sound* sound, const std::string& path) {
     return sound;
 }
 
-std::vector<int> channelsPlaying(const Mix_Chunk* samples) {
-    std::vector<int> channels;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples) channels.push_back(channel);
-    }
-    return channels;
+bool isPlaying(int channel, const Mix_Chunk* samples) {
+    return Mix_Playing(channel) && Mix_GetChunk(channel) == samples;
 }
 
 }  // namespace
@@ -89,21 +84,20 @@ void Mixer::playEffect(const std::string& path) {
 
 /// The effect's own oldest channel once it has its share, else a free one, else the oldest of all.
 int Mixer::chooseChannel(const Mix_Chunk* samples) const {
-    std::vector<int> candidates = channelsPlaying(samples);
-    if (candidates.size() < kMaxVoicesPerEffect) {
-        candidates.resize(kChannelCount);
-        std::iota(candidates.begin(), candidates.end(), 0);
-    }
-    return std::ranges::min(candidates, {}, [this](int channel) {
-        return std::pair(Mix_Playing(channel) != 0, startTimes_[channel]);
+    const auto isOwn = [samples](int channel) { return isPlaying(channel, samples); };
+    const bool hasItsShare = std::ranges::count_if(kChannels, isOwn) >= kMaxVoicesPerEffect;
+    return std::ranges::min(kChannels, {}, [&](int channel) {
+        const bool spared = hasItsShare ? !isOwn(channel) : Mix_Playing(channel) != 0;
+        return std::pair(spared, startTimes_[channel]);
     });
 }
 
 int Mixer::voicesOf(const std::string& path) const {
     const auto entry = effects_.find(path);
     if (entry == effects_.end()) return 0;
-    const std::vector<int> channels = channelsPlaying(entry->second.samples.get());
-    return static_cast<int>(std::ranges::count(channels, 0, Mix_Paused));
+    return static_cast<int>(std::ranges::count_if(kChannels, [&](int channel) {
+        return isPlaying(channel, entry->second.samples.get()) && !Mix_Paused(channel);
+    }));
 }
 
 }  // namespace engine

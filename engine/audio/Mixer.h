@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,11 @@ public:
 
 private:
     static constexpr int kChannelCount = 32;
+    static constexpr auto kChannels = [] {
+        std::array<int, kChannelCount> numbers{};
+        std::iota(numbers.begin(), numbers.end(), 0);
+        return numbers;
+    }();
 
     struct Piece {
         std::string bytes;  ///< Music is decoded as it plays.

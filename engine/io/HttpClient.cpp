@@ -2,12 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
-#include "engine/core/Tasks.h"
 #include "engine/core/Text.h"
+#include "engine/core/Worker.h"
 
 namespace engine {
 namespace {
@@ -59,73 +55,26 @@ std::string errorOf(CURL* curl, CURLcode result) {
     return status / 100 == 2 ? "" : format("HTTP status %ld", status);
 }
 
+/// Uses curl's multi interface for the one transfer, because that is the one that another thread can
+/// interrupt.
+HttpResponse transfer(const Request& request, const std::stop_token& stop) {
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    const std::stop_callback interrupt(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+    HttpResponse response;
+    const Handle handle = prepare(request, response.body);
+    curl_multi_add_handle(multi.get(), handle.get());
+    int pending = 0;
+    while (curl_multi_perform(multi.get(), &pending) == CURLM_OK && pending > 0 && !stop.stop_requested()) {
+        curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    const CURLMsg* outcome = curl_multi_info_read(multi.get(), &pending);
+    response.error = errorOf(handle.get(), outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK);
+    response.succeeded = response.error.empty();
+    curl_multi_remove_handle(multi.get(), handle.get());
+    return response;
+}
+
 }  // namespace
-
-/// The thread that works through the requests. It uses curl's multi interface for one transfer at a time,
-/// because that is the one that another thread can interrupt.
-class HttpClient::Worker {
-public:
-    explicit Worker(std::weak_ptr<Callbacks> callbacks)
-        : callbacks_(std::move(callbacks)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
-
-    void add(Request request) {
-        const std::scoped_lock lock(mutex_);
-        queue_.push_back(std::move(request));
-        changed_.notify_all();
-    }
-
-    void waitUntilIdle() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return queue_.empty(); });
-    }
-
-private:
-    void run(const std::stop_token& stop) {
-        const std::stop_callback interrupt(stop, [this] { curl_multi_wakeup(multi_.get()); });
-        std::unique_lock lock(mutex_);
-        while (changed_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
-            const Request request = queue_.front();
-            lock.unlock();
-            deliver(transfer(request, stop));
-            lock.lock();
-            queue_.pop_front();
-            changed_.notify_all();
-        }
-    }
-
-    HttpResponse transfer(const Request& request, const std::stop_token& stop) {
-        HttpResponse response;
-        const Handle handle = prepare(request, response.body);
-        CURLM* multi = multi_.get();
-        curl_multi_add_handle(multi, handle.get());
-        int pending = 0;
-        while (curl_multi_perform(multi, &pending) == CURLM_OK && pending > 0 && !stop.stop_requested()) {
-            curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
-        }
-        const CURLMsg* outcome = curl_multi_info_read(multi, &pending);
-        response.error = errorOf(handle.get(), outcome ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK);
-        response.succeeded = response.error.empty();
-        curl_multi_remove_handle(multi, handle.get());
-        return response;
-    }
-
-    void deliver(HttpResponse response) const {
-        postToMainThread([weakCallbacks = callbacks_, response = std::move(response)] {
-            const std::shared_ptr<Callbacks> callbacks = weakCallbacks.lock();
-            if (!callbacks) return;
-            const Callback callback = std::move(callbacks->front());
-            callbacks->pop_front();
-            if (callback) callback(response);
-        });
-    }
-
-    const std::weak_ptr<Callbacks> callbacks_;
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
-    std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::deque<Request> queue_;  ///< A request stays here until its reply has been posted.
-    std::jthread thread_;
-};
 
 HttpClient& HttpClient::instance() {
     // Not immortal: its thread has to end before the libraries under it shut down.
@@ -133,16 +82,19 @@ HttpClient& HttpClient::instance() {
     return client;
 }
 
-HttpClient::HttpClient() : callbacks_(std::make_shared<Callbacks>()) {
+HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    worker_ = std::make_unique<Worker>(callbacks_);
 }
 
 HttpClient::~HttpClient() = default;
 
 void HttpClient::get(std::string url, Callback callback) {
-    callbacks_->push_back(std::move(callback));
-    worker_->add({std::move(url), connectTimeout_, readTimeout_});
+    const Request request{std::move(url), connectTimeout_, readTimeout_};
+    const auto response = std::make_shared<HttpResponse>();
+    worker_->add([request, response](const std::stop_token& stop) { *response = transfer(request, stop); },
+                 [callback = std::move(callback), response] {
+                     if (callback) callback(*response);
+                 });
 }
 
 void HttpClient::waitUntilIdle() {

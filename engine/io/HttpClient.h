@@ -1,13 +1,14 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class Worker;
 
 struct HttpResponse {
     /// The whole body arrived, with a status of success.
@@ -44,13 +45,8 @@ public:
     void waitUntilIdle();
 
 private:
-    class Worker;
-    using Callbacks = std::deque<Callback>;
-
     std::chrono::milliseconds connectTimeout_ = std::chrono::seconds(30);
     std::chrono::milliseconds readTimeout_ = std::chrono::seconds(30);
-    /// Callbacks may hold handles, so they never leave the main thread.
-    std::shared_ptr<Callbacks> callbacks_;
     std::unique_ptr<Worker> worker_;
 };
 

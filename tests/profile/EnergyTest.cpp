@@ -62,6 +62,21 @@ TEST_F(Energy, AnAbsenceIsCreditedOnceEvenAfter2038) {
     }
 }
 
+TEST_F(Energy, TimePlayedIsNotCreditedAgainAtTheNextStart) {
+    const auto playThenRestart = [this](int seconds, int energyLeft) {
+        Sandbox::passTime(seconds);
+        profile.update(seconds);
+        profile.setEneryNum(energyLeft);
+        profile.saveData();
+        profile.loadData();
+    };
+    playThenRestart(7200, 0);  // Two hours at full energy, and then all of it is spent.
+    EXPECT_EQ(profile.getEneryNum(), 0);
+    playThenRestart(590, 0);
+    EXPECT_EQ(profile.getEneryNum(), 0);
+    EXPECT_EQ(profile.getEneryCountTime(), 10);
+}
+
 TEST_F(Energy, IsBoughtBeyondTheFullAmount) {
     profile.setOwnGolds(23999);
     EXPECT_TRUE(profile.buyTenEnergy());

@@ -1,3 +1,8 @@
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
 #include "tests/profile/Fixture.h"
 
 namespace {
@@ -129,6 +134,50 @@ TEST(SavedProfile, IsReadBackByAnotherProcess) {
     EXPECT_TRUE(profile.getIsEvaluated());
     EXPECT_FALSE(profile.getSoundOn());
     EXPECT_EQ(profile.getUsername(), "None");
+}
+
+/// Saves the profile for ever, each time with the next number in entries from first to last.
+/// Writes a byte to the pipe for every save that is complete.
+[[noreturn]] void keepSaving(int pipe) {
+    UserData& profile = *UserData::getInstance();
+    for (int number = profile.getOwnGolds() + 1;; ++number) {
+        profile.setOwnGolds(number);
+        profile.setTempHighestScore(number);
+        for (int level = 1; level <= UserData::kMaxLevel; ++level) profile.setStar(level, number);
+        profile.setBossStar(1, number);
+        profile.saveData();
+        if (write(pipe, "!", 1) != 1) std::_Exit(1);
+    }
+}
+
+TEST_F(Storage, TwoHundredKillsInTheMiddleOfSavingEachLeaveTheLastSaveWhole) {
+    for (int round = 0; round < 200; ++round) {
+        const int before = profile.getOwnGolds();
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t game = fork();
+        if (game == 0) keepSaving(ends[1]);
+        close(ends[1]);
+
+        // The kill comes after one save, at a different point of the next ones in each round.
+        char byte = 0;
+        ASSERT_EQ(read(ends[0], &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(37 * round));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        int saves = 1;
+        while (read(ends[0], &byte, 1) == 1) ++saves;
+        close(ends[0]);
+
+        store() = engine::KeyValueStore();
+        profile.loadData();
+        const int number = profile.getOwnGolds();
+        ASSERT_THAT(number - before, testing::AnyOf(saves, saves + 1)) << "round " << round;
+        const std::array others{profile.getTempHighestScore(), profile.getLevelStar(1),
+                                profile.getLevelStar(UserData::kMaxLevel), profile.getBossLevelStar(1)};
+        ASSERT_THAT(others, testing::Each(number)) << "round " << round;
+        ASSERT_EQ(store().size(), 32U) << "round " << round;
+    }
 }
 
 }  // namespace

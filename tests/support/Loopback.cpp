@@ -26,7 +26,9 @@ ScriptedServer::ScriptedServer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
         throw std::runtime_error("cannot listen on " + url());
     }
     thread_ = std::thread([this] {
-        for (int connection; (connection = accept(listener_, nullptr, nullptr)) >= 0;) serve(connection);
+        for (int connection; (connection = TEMP_FAILURE_RETRY(accept(listener_, nullptr, nullptr))) >= 0;) {
+            serve(connection);
+        }
     });
 }
 

@@ -11,8 +11,18 @@ namespace zorvanta {
 
 bool BossEnemy::init() {
     if (!FloatingEnemy::init()) return false;
-    angarGuns_.build(*this, bulletManager(), getWaveData().angarLauncherPos, getWaveData().angarLauncherIds);
+    initBossLaunchers();
     return true;
+}
+
+void BossEnemy::initBossLaunchers() {
+    const WaveData& data = getWaveData();
+    angarLauncherGroups_.build(*this, bulletManager(), data.angarLauncherPos, data.angarLauncherIds);
+}
+
+void BossEnemy::setupBossLaunchers() {
+    for (Launcher* launcher : getLaunchers()) launcher->stopFire(true);
+    setupLaunchers(angarLauncherGroups_);
 }
 
 void BossEnemy::enteredGame() {
@@ -39,8 +49,7 @@ void BossEnemy::hurt(int damage) {
 
 void BossEnemy::changeToAngar() {
     angry_ = true;
-    for (Launcher* launcher : getLaunchers()) launcher->stopFire(true);
-    setupLaunchers(angarGuns_);
+    setupBossLaunchers();
     if (getEnemyType() != ENEMY_TYPE_BOSS) return;
 
     if (getHandler()) getHandler()->onBeforeBossAngar();

@@ -24,13 +24,15 @@ private:
     void afterBianXingCallBack() override;
     bool isFiring() const override { return FloatingEnemy::isFiring() && !transforming_; }
     bool canDie() const override { return angry_; }
-    GunSlots& currentGuns() override { return angry_ ? angarGuns_ : FloatingEnemy::currentGuns(); }
+    GunSlots& currentGuns() override { return angry_ ? angarLauncherGroups_ : FloatingEnemy::currentGuns(); }
 
+    void initBossLaunchers();
+    void setupBossLaunchers();
     void changeToAngar();
     void bianxingAndResetPosition();
     void endTransformation();
 
-    GunSlots angarGuns_;
+    GunSlots angarLauncherGroups_;
     bool angry_ = false;
     bool transforming_ = false;
 };

@@ -19,14 +19,18 @@ bool Enemy::init() {
                  moveParamCount());
         return false;
     }
-    guns_.build(*this, bulletManager_, waveData_.launcherPos, waveData_.launcherIds);
+    initLaunchers();
     return initArmature();
+}
+
+void Enemy::initLaunchers() {
+    launcherGroups_.build(*this, bulletManager_, waveData_.launcherPos, waveData_.launcherIds);
 }
 
 void Enemy::readyForStart() {
     setHp(waveData_.hp);
     if (const PathData* entry = findPath(kEntryPath)) setPosition(entry->startPos);
-    setupLaunchers(guns_);
+    setupLaunchers(launcherGroups_);
     playBeforeEnterAnimation();
     if (bloodBar_) bloodBar_->setPercent(100);
     setState(ENEMY_ENTERING);

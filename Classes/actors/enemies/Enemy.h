@@ -12,6 +12,7 @@
 namespace engine {
 class Armature;
 class ProgressBar;
+enum class MovementEvent;
 }  // namespace engine
 
 namespace zorvanta {
@@ -89,7 +90,7 @@ protected:
     virtual bool isFiring() const { return state_ == ENEMY_ACTIVE; }
     virtual bool canDie() const { return true; }
     /// The set from which a slot takes its next launcher.
-    virtual GunSlots& currentGuns() { return guns_; }
+    virtual GunSlots& currentGuns() { return launcherGroups_; }
 
     int moveParam(std::size_t index) const { return waveData_.moveParams[index]; }
     /// The path that a move parameter names, or null.
@@ -107,7 +108,9 @@ protected:
     float bloodPercent() const;
 
 private:
+    void initLaunchers();
     bool initArmature();
+    void animationMovementEventCallFunction(Armature& armature, MovementEvent event, const std::string& name);
     void initBloodBar();
     void createBody();
     void playBeforeEnterAnimation();
@@ -126,7 +129,7 @@ private:
     ProgressBar* bloodBar_ = nullptr;
     Ref<HitFlash> flash_ = make<HitFlash>();
 
-    GunSlots guns_;
+    GunSlots launcherGroups_;
     std::map<int, Vec2> launcherPositions_;
     std::vector<Launcher*> launchers_;
 };

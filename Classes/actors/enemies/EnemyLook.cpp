@@ -30,15 +30,18 @@ EnemyType typeOf(const Armature& armature) {
 bool Enemy::initArmature() {
     armature_ = addChild(ArmatureHelper::createArmature(folder::kFlights, waveData_.aniName));
     if (!armature_) return false;
-    armature_->setMovementHandler([this](Armature& armature, MovementEvent event, const std::string& name) {
-        if (event != MovementEvent::Complete || name != movement::kTransform) return;
-        armature.play(movement::kTransformed, Loop::Forever);
-        transformEnded_ = true;
-    });
+    armature_->setMovementHandler(std::bind_front(&Enemy::animationMovementEventCallFunction, this));
     enemyType_ = typeOf(*armature_);
     ArmatureHelper::getLauncherPositions(armature_, launcherPositions_);
     initBloodBar();
     return true;
+}
+
+void Enemy::animationMovementEventCallFunction(Armature& armature, MovementEvent event,
+                                               const std::string& name) {
+    if (event != MovementEvent::Complete || name != movement::kTransform) return;
+    armature.play(movement::kTransformed, Loop::Forever);
+    transformEnded_ = true;
 }
 
 void Enemy::initBloodBar() {

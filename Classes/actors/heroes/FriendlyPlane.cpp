@@ -105,18 +105,18 @@ Armature* FriendlyPlane::addPlaneArmature(Node& parent, const std::string& name,
     Armature* armature = parent.addChild(ArmatureHelper::createArmature(folder::kFlights, name), zOrder);
     if (!armature) return nullptr;
     armature->play(movement::kNormal);
-    armature->setMovementHandler([this](Armature& sender, MovementEvent event, const std::string& played) {
-        if (event == MovementEvent::Complete) playAfter(sender, played);
-    });
+    armature->setMovementHandler(std::bind_front(&FriendlyPlane::animationMovementEventCallFunction, this));
     return armatures_.emplace_back(armature);
 }
 
-void FriendlyPlane::playAfter(Armature& armature, const std::string& completed) const {
-    if (completed == movement::kTransform) {
+void FriendlyPlane::animationMovementEventCallFunction(Armature& armature, MovementEvent event,
+                                                       const std::string& name) const {
+    if (event != MovementEvent::Complete) return;
+    if (name == movement::kTransform) {
         armature.play(movement::kRage);
-    } else if (completed == movement::kRage) {
+    } else if (name == movement::kRage) {
         armature.play(boosting_ ? movement::kRage : movement::kTransformed);
-    } else if (completed == movement::kTransformed) {
+    } else if (name == movement::kTransformed) {
         armature.play(movement::kNormal);
     }
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Armature;
-}
+enum class MovementEvent;
+}  // namespace engine
 
 namespace zorvanta {
 
@@ -88,7 +89,9 @@ private:
     };
 
     void showGuns();
-    void playAfter(Armature& armature, const std::string& completed) const;
+    /// Chains the movements of a rage: into it, round and round while it lasts, and back.
+    void animationMovementEventCallFunction(Armature& armature, MovementEvent event,
+                                            const std::string& name) const;
 
     BulletManager* bulletManager_;
     BulletMark bulletMark_;

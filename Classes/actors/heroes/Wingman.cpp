@@ -25,7 +25,7 @@ Ref<Wingman> Wingman::createWingman(const WingmanData& data, BulletManager* pool
     return make<AttackWingman>(data, pool);
 }
 
-bool Wingman::init() {
+bool Wingman::initArmatures() {
     Armature* left = addPlaneArmature(*this, wingmanData_.aniName, kPlaneZ);
     if (!left) return false;
     Armature* right = addPlaneArmature(*this, wingmanData_.aniName, kPlaneZ);
@@ -38,7 +38,7 @@ bool Wingman::init() {
 bool AttackWingman::init() {
     mountGunPerLevel(getWingmanData().leftLauncherIds, kLeft);
     mountGunPerLevel(getWingmanData().rightLauncherIds, kRight);
-    return Wingman::init();
+    return initArmatures();
 }
 
 LaserMark AttackWingman::laserMark() const {

@@ -16,7 +16,6 @@ public:
     static Ref<Wingman> createWingman(const WingmanData& data, BulletManager* pool);
     Wingman(const WingmanData& data, BulletManager* pool)
         : FriendlyPlane(pool, MARK_WINGMAN), wingmanData_(data) {}
-    bool init() override;
 
     LaserMark laserMark() const override { return LASER_WINGMAN; }
 
@@ -24,6 +23,10 @@ public:
     /// How many seconds a rage lasts.
     float getMaxBaozouTimes() const { return maxBaozouTimes_; }
     void setMaxBaozouTimes(float seconds) { maxBaozouTimes_ = seconds; }
+
+protected:
+    /// False when the picture is missing.
+    bool initArmatures();
 
 private:
     float rageSeconds() const override { return maxBaozouTimes_; }

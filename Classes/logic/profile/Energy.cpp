@@ -13,7 +13,6 @@ void UserData::update(float dt) {
 
     eneryNum_ += 1;
     eneryCountTime_ += kSecondsPerEnergy;
-    lastAddEnergyTime_ = static_cast<int>(wallClock());
     saveData();
 }
 
