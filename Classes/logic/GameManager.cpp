@@ -44,6 +44,7 @@ void GameManager::Update(float step) {
     if (isPause_) return;
     updateActors(step);
     if (wingman_) makeWingmanFollowHero(step);
+    guardScaling(step);
     if (std::exchange(diamondSceneDue_, false)) enterDiamondScene();
 }
 

@@ -168,6 +168,7 @@ private:
     void scoreKill(Enemy& enemy);
 
     // PickUps.cpp
+    /// Widens the ring of a spent shield, while there is one.
     void guardScaling(float elapsed);
 
     // Tutorial.cpp

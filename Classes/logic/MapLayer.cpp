@@ -15,6 +15,7 @@ constexpr Vec2 kShakeStrength{5, 2};
 
 constexpr char kLoadTimer[] = "loadAni";
 constexpr float kLoadInterval = 1.0f / 60;
+constexpr char kCalmTimer[] = "calm";
 /// The new map shows for this long before its waves come.
 constexpr float kCalmSeconds = 2;
 
@@ -40,18 +41,12 @@ void MapLayer::loadAni() {
         unschedule(kLoadTimer);
         return loadNextMap();
     }
-    const auto loaded = whileAlive(this, [this] {
-        --armaturesMissing_;
-        checkLoadDone();
-    });
-    ArmatureDataManager::instance().loadInBackground(files.extract(files.begin()).value(), loaded);
+    ArmatureDataManager::instance().loadInBackground(files.extract(files.begin()).value(),
+                                                     whileAlive(this, [this] { JsonAsyncCallback(); }));
 }
 
 void MapLayer::loadNextMap() {
-    const auto loaded = whileAlive(this, [this](auto...) {
-        --mapFilesMissing_;
-        checkLoadDone();
-    });
+    const auto loaded = whileAlive(this, [this](auto...) { imageAsyncCallback(); });
     TextureCache::instance().loadInBackground(pathOf(nextMap_.bgImage), loaded);
     for (const std::string& layout : {nextMap_.midLayer, nextMap_.fgLayer}) {
         if (layout == kNoResource) continue;
@@ -60,10 +55,20 @@ void MapLayer::loadNextMap() {
     }
 }
 
+void MapLayer::JsonAsyncCallback() {
+    --armaturesMissing_;
+    checkLoadDone();
+}
+
+void MapLayer::imageAsyncCallback() {
+    --mapFilesMissing_;
+    checkLoadDone();
+}
+
 void MapLayer::checkLoadDone() {
     if (armaturesMissing_ > 0 || mapFilesMissing_ > 0) return;
     loadData(nextMap_);
-    scheduleOnce("scheduleLoadMap", kCalmSeconds, changeCallback_);
+    scheduleOnce(kCalmTimer, kCalmSeconds, [this] { scheduleLoadMap(); });
 }
 
 }  // namespace zorvanta

@@ -25,7 +25,13 @@ private:
     /// Makes one request, so that no frame has much to do.
     void loadAni();
     void loadNextMap();
+    /// An armature has been loaded.
+    void JsonAsyncCallback();
+    /// The backdrop has been loaded, or all the pictures of one layout.
+    void imageAsyncCallback();
     void checkLoadDone();
+    /// The change is over.
+    void scheduleLoadMap() const { changeCallback_(); }
 
     static inline float sharedOffset_ = 0;
 

@@ -154,6 +154,15 @@ TEST(Escort, ItsLossIsTheOnlyOutcomeWhateverElseHappensInThatFrame) {
     EXPECT_EQ(arena.waitFor<LoadScene>().getTarget(), SceneID::READY);
 }
 
+TEST(Escort, ItAndTheFighterNeverFallInOneFrame) {
+    Arena arena({.escortHp = 100});
+    arena.battle.hero.setPosition(kCorner);
+    arena.placeEnemyBullet(kCorner, arena.battle.hero.getHp());
+    arena.placeEnemyBullet(arena.battle.escort->getPosition());
+    arena.step();
+    EXPECT_NE(arena.game.getOutcome() == Outcome::EscortLost, !arena.game.isHeroAlive());
+}
+
 TEST(Escort, ItIsRammedButIsSafeWhileTheFighterIsDead) {
     Arena arena({.escortHp = 1000});
     FreightPlane& escort = *arena.battle.escort;

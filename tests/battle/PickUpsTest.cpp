@@ -1,5 +1,6 @@
 #include "Arena.h"
 #include "actors/heroes/Wingman.h"
+#include "engine/scene/Director.h"
 #include "utils/ResourceNames.h"
 
 namespace tests {
@@ -81,6 +82,21 @@ TEST(PickUps, AShieldEndsInARingThatSweepsOutwardsEveryTime) {
         EXPECT_EQ(arena.enemyBulletCount(), 0);
         arena.wait(static_cast<float>(arena.profile().guardCD));
     }
+}
+
+TEST(PickUps, TheRingSweepsAsFastOnASlowDevice) {
+    Arena arena;
+    const auto slowFrames = [](int count) {
+        for (int i = 0; i < count; ++i) Director::instance().step(1.0f / 20);
+    };
+    // The battle's step is the mean of all its frames.
+    slowFrames(2000);
+    arena.placeEnemyBullet(arena.battle.hero.getPosition() + Vec2(0, 550));
+    arena.game.guardOver();
+    slowFrames(5);
+    EXPECT_EQ(arena.enemyBulletCount(), 1);
+    slowFrames(2);
+    EXPECT_EQ(arena.enemyBulletCount(), 0);
 }
 
 }  // namespace tests

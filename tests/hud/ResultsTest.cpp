@@ -94,23 +94,29 @@ TEST(WinScreen, CardsComeForAFirstPerfectWinAndWhileLevelOneIsChosen) {
     }
 }
 
-TEST(WinScreen, ThePickedCardIsPaidOnceHoweverImpatientThePlayer) {
+TEST(WinScreen, ThePickedCardIsPaidOnceHoweverSoonTheCardsAreClosed) {
     Finisher player;
-    player.win(GameMode::Normal, 1);
-    const int before = player.savedGold();
-    player.tap("Image_2");
-    player.tap(*player.find("Image_5"));
-    player.expect([&] { return player.sees("Button_Close"); }, "the close button");
-    const int prize = std::stoi(player.read("AtlasLabel_Prize").substr(1));
+    // Before the prize is due, as it falls due, while it is held up, and after it has been cleared away.
+    for (const float patience : {0.0f, 0.25f, 1.0f, 4.0f}) {
+        SCOPED_TRACE(patience);
+        player.win(GameMode::Normal, 1);
+        const int before = player.savedGold();
+        player.tap("Image_2");
+        player.tap(*player.find("Image_5"));
+        player.expect([&] { return player.sees("Button_Close"); }, "the close button");
+        const int prize = std::stoi(player.read("AtlasLabel_Prize").substr(1));
 
-    const Vec2 close = player.find("Button_Close")->worldPosition();
-    for (int taps = 0; taps < 20; ++taps) player.tap(close);
-    EXPECT_THAT(host::Toast::showing(), testing::Contains(format("Acquire gold coins x%d", prize)));
-    for (int taps = 0; taps < 200 && !player.sees("Button_continue"); ++taps) player.tap(close);
-    player.wait(5);
-    EXPECT_EQ(player.savedGold(), before + prize);
-    EXPECT_FALSE(player.sees<RewardLayer>());
-
+        player.wait(patience);
+        const Vec2 close = player.find("Button_Close")->worldPosition();
+        for (int taps = 0; taps < 2; ++taps) player.tap(close);
+        EXPECT_TRUE(player.sees("Button_continue"));
+        if (patience < 1) {
+            EXPECT_THAT(host::Toast::showing(), testing::Contains(format("Acquire gold coins x%d", prize)));
+        }
+        player.wait(5);
+        EXPECT_EQ(player.savedGold(), before + prize);
+        EXPECT_FALSE(player.sees<RewardLayer>());
+    }
     player.tap("Button_continue");
     EXPECT_EQ(player.waitFor<LoadScene>().getTarget(), SceneID::READY);
 }

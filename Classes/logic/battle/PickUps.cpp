@@ -22,8 +22,6 @@ constexpr Vec2 kAboveHero{0, 30};
 constexpr Vec2 kAboveCenter{0, 50};
 
 // The ring that sweeps the enemies' bullets away when a shield runs out.
-constexpr char kRingTimer[] = "guardScaling";
-constexpr float kRingTick = 1.0f / 60;
 constexpr float kRingRadius = 42;
 constexpr float kRingScalePerSecond = 40;
 constexpr float kRingLastScale = 20;
@@ -92,18 +90,16 @@ void GameManager::guardOver() {
     if (!guardRing_) return;
     guardRing_->setVisible(true);
     guardRing_->setPosition(hero_->getPosition());
-    schedule(kRingTimer, kRingTick, [this] { guardScaling(kRingTick); });
 }
 
 void GameManager::guardScaling(float elapsed) {
-    if (isPause_) return;
+    if (!guardRing_ || !guardRing_->isVisible()) return;
     const float scale = guardRing_->getScale().x + elapsed * kRingScalePerSecond;
     guardRing_->setScale(scale);
     bulletManager_->clearBulletByRing(guardRing_->getPosition(), scale * kRingRadius);
     if (scale < kRingLastScale) return;
     guardRing_->setVisible(false);
     guardRing_->setScale(1);
-    unschedule(kRingTimer);
 }
 
 }  // namespace zorvanta

@@ -60,7 +60,6 @@ void AbilityButton::countCD() {
     }
 }
 
-// The shade is not run by an action, because a pause would hold that while the digits count on.
 void AbilityButton::showCdBg(int seconds) {
     if (seconds <= 0) return;
     shadeRate_ = 100.0f / seconds;

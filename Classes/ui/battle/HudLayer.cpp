@@ -56,16 +56,18 @@ void HudLayer::showPauseMenu() {
     pauseMenu_->setVisible(true);
 }
 
-void HudLayer::countDown(float speed, std::function<void()> done) {
+void HudLayer::countDown(float speed) {
     if (pauseMenu_) pauseMenu_->setVisible(false);
     Armature* countdown = addFigure(*this, kCountdown, visibleCenter());
-    if (!countdown) return done();
+    if (!countdown) return countdownEnded();
     countdown->setSpeed(speed);
-    countdown->setMovementHandler([done](Armature& self, MovementEvent event, const std::string&) {
-        if (event != MovementEvent::Complete) return;
-        self.removeFromParent();
-        done();
-    });
+    countdown->setMovementHandler(std::bind_front(&HudLayer::armatureMovementEvent, this));
+}
+
+void HudLayer::armatureMovementEvent(Armature& countdown, MovementEvent event, const std::string& movement) {
+    if (event != MovementEvent::Complete || movement != kCountdown) return;
+    countdown.removeFromParent();
+    countdownEnded();
 }
 
 }  // namespace zorvanta

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/armature/Armature.h"
 #include "ui/LayoutLayer.h"
 #include "ui/battle/PauseProtocol.h"
 
@@ -43,9 +44,12 @@ protected:
 
     void showPauseMenu();
     /// Hides the pause menu and counts down from three.
-    void countDown(float speed, std::function<void()> done);
+    void countDown(float speed);
+    virtual void countdownEnded() {}
 
 private:
+    void armatureMovementEvent(Armature& countdown, MovementEvent event, const std::string& movement);
+
     ProgressBar* health_ = nullptr;
     ProgressBar* bossUpperHalf_ = nullptr;
     ProgressBar* bossLowerHalf_ = nullptr;

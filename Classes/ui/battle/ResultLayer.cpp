@@ -33,14 +33,20 @@ bool ResultLayer::init(std::string_view layoutName) {
 }
 
 void ResultLayer::playBanner(const std::string& name, Vec2 position, std::function<void()> next) {
-    const auto goOn = [this, next] { runAction(act::sequence({act::delay(kBannerRest), act::call(next)})); };
+    afterBanner_ = std::move(next);
     Armature* banner = addFigure(*this, name, position);
-    if (!banner) return goOn();
-    banner->setMovementHandler([goOn](Armature& self, MovementEvent event, const std::string&) {
-        if (event != MovementEvent::Complete) return;
-        self.play(kBannerIdle, Loop::Forever);
-        goOn();
-    });
+    if (!banner) return restAfterBanner();
+    banner->setMovementHandler(std::bind_front(&ResultLayer::movementEventCallBack, this));
+}
+
+void ResultLayer::movementEventCallBack(Armature& banner, MovementEvent event, const std::string& movement) {
+    if (event != MovementEvent::Complete || movement != banner.getName()) return;
+    banner.play(kBannerIdle, Loop::Forever);
+    restAfterBanner();
+}
+
+void ResultLayer::restAfterBanner() {
+    runAction(act::sequence({act::delay(kBannerRest), act::call(afterBanner_)}));
 }
 
 void ResultLayer::slideIn(const Row& row, int figure, std::function<void()> next) {

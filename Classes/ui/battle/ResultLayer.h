@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/armature/Armature.h"
 #include "ui/LayoutLayer.h"
 
 namespace zorvanta {
@@ -21,7 +22,7 @@ protected:
     static constexpr Row kScoreRow{"Panel_Score", "AtlasLabel_Score", 60};
 
     bool init(std::string_view layoutName);
-    /// Plays the armature's entrance, and calls back shortly after its end.
+    /// Plays the armature's entrance, a movement of its own name, and calls back shortly after its end.
     void playBanner(const std::string& name, Vec2 position, std::function<void()> next);
     void slideIn(const Row& row, int figure, std::function<void()> next);
     void showContinueButton();
@@ -30,8 +31,12 @@ protected:
     void onEntryFinished() override;
 
 private:
+    void movementEventCallBack(Armature& banner, MovementEvent event, const std::string& movement);
+    void restAfterBanner();
     void menuUpgradeCallback();
     void refreshUpgradeHint();
+
+    std::function<void()> afterBanner_;
 };
 
 }  // namespace zorvanta

@@ -37,7 +37,6 @@ void RewardLayer::menuCardCallback(int index) {
     if (std::exchange(picked_, true)) return;
     RewardCard(*root(), index).lift();
 
-    // The mask takes every touch until it is cleared away, so the cards cannot be closed unpaid.
     Widget* mask = find(kMask);
     mask->setTouchEnabled(true);
     mask->runAction(act::fadeIn(kMaskFadeTime));
@@ -56,15 +55,13 @@ void RewardLayer::reveal(int picked) {
 void RewardLayer::openAllCards() {
     for (int i = 0; i < kCardCount; ++i) RewardCard(*root(), i).turnOver();
     find("Image_tip")->setVisible(false);
-    for (const char* name : {kCloseButton, "Label_Tip1", "Label_Tip2", "Label_Tip3"})
+    for (const char* name : {kCloseButton, "Label_Tip1", "Label_Tip2", "Label_Tip3"}) {
         find(name)->setVisible(true);
+    }
 }
 
 void RewardLayer::presentPrize(const CardData& prize) {
-    const auto grant = [prize] {
-        UserData::getInstance()->openCards(prize);
-        UITipPopLayer::showInfo(format("Acquire gold coins x%d", prize.count));
-    };
+    unpaidPrize_ = prize;
     const auto clearAway = [this] {
         for (const char* name : {kMask, "Panel_Flip", "Panel_Prize"}) {
             find(name)->runAction(act::sequence({act::fadeOut(kPrizeFadeTime), act::hide()}));
@@ -72,11 +69,20 @@ void RewardLayer::presentPrize(const CardData& prize) {
     };
     find<Label>("AtlasLabel_Prize")->setText(RewardCard::countText(prize.count));
     find("Panel_Prize")->runAction(act::fadeIn(kPrizeFadeTime));
-    runAction(act::sequence(
-        {act::delay(kPrizeFadeTime), act::call(grant), act::delay(kPrizeHoldTime), act::call(clearAway)}));
+    runAction(act::sequence({act::delay(kPrizeFadeTime), act::call([this] { payPrize(); }),
+                             act::delay(kPrizeHoldTime), act::call(clearAway)}));
+}
+
+void RewardLayer::payPrize() {
+    const std::optional<CardData> prize = std::exchange(unpaidPrize_, std::nullopt);
+    if (!prize) return;
+    UserData::getInstance()->openCards(*prize);
+    UITipPopLayer::showInfo(format("Acquire gold coins x%d", prize->count));
 }
 
 void RewardLayer::menuCloseCallback() {
+    // The button shows a moment before the prize is due.
+    payPrize();
     close();
     if (closed_) closed_();
 }

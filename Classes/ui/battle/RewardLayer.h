@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/CardData.h"
 #include "ui/Dialog.h"
 
@@ -22,8 +24,11 @@ private:
     void openAllCards();
     /// Holds the prize up in the middle of the screen for a moment, and pays it meanwhile.
     void presentPrize(const CardData& prize);
+    /// Does nothing the second time.
+    void payPrize();
 
     std::function<void()> closed_;
+    std::optional<CardData> unpaidPrize_;
     bool picked_ = false;
 };
 

@@ -124,9 +124,11 @@ void UIGameLayer::menuPauseCallback() {
 }
 
 void UIGameLayer::continueGame() {
-    countDown(kCountdownSpeed, [this] {
-        if (handler_) handler_->resumeGame();
-    });
+    countDown(kCountdownSpeed);
+}
+
+void UIGameLayer::countdownEnded() {
+    if (handler_) handler_->resumeGame();
 }
 
 bool UIGameLayer::mayUse(const AbilityButton& ability, GuideMark lesson) const {

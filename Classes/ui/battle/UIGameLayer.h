@@ -46,6 +46,7 @@ public:
 
 protected:
     void onEntryFinished() override;
+    void countdownEnded() override;
 
 private:
     AbilityButton* addAbility(const char* button, const char* counter, const char* icon,

@@ -15,7 +15,7 @@ bool UILevelLayer::init() {
 }
 
 void UILevelLayer::continueGame() {
-    countDown(1, [] {});
+    countDown(1);
 }
 
 }  // namespace zorvanta
