@@ -14,10 +14,11 @@ TEST(BonusStage, TwoGoldPlanesInOneFrameOpenOneAndTheBattleGoesOnAfterIt) {
         arena.placeEnemy(place, 1, WaveData::kGoldPlaneFlag);
         arena.placeOurBullet(place, 1);
     }
-    arena.waitFor<DiamondScene>();
+    const Weak<DiamondScene> stage = &arena.waitFor<DiamondScene>();
     const float clock = arena.battle.hud.getElapsedTime();
 
-    const BattleReport report = pilot.playUntil([&] { return arena.game.isOnStage(); }, 60);
+    const BattleReport report = pilot.playUntil([&] { return !stage; }, 60);
+    ASSERT_TRUE(arena.game.isOnStage()) << "no second stage lay under the first";
     EXPECT_GT(arena.profile().getDiamondSceneScore(), 0);
     EXPECT_EQ(report.score, 2 * Spawn::kScore + arena.profile().getDiamondSceneScore());
     EXPECT_EQ(report.seconds, clock);

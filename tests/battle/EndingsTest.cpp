@@ -154,11 +154,16 @@ TEST(Escort, ItsLossIsTheOnlyOutcomeWhateverElseHappensInThatFrame) {
     EXPECT_EQ(arena.waitFor<LoadScene>().getTarget(), SceneID::READY);
 }
 
-TEST(Escort, ItAndTheFighterNeverFallInOneFrame) {
+/// The parameter says whether the bullet for the fighter is fired first.
+class EscortAndFighter : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(EitherOrder, EscortAndFighter, testing::Bool());
+
+TEST_P(EscortAndFighter, NeverFallInOneFrame) {
     Arena arena({.escortHp = 100});
     arena.battle.hero.setPosition(kCorner);
-    arena.placeEnemyBullet(kCorner, arena.battle.hero.getHp());
-    arena.placeEnemyBullet(arena.battle.escort->getPosition());
+    std::array targets{arena.battle.escort->getPosition(), kCorner};
+    if (GetParam()) std::ranges::reverse(targets);
+    for (const Vec2 target : targets) arena.placeEnemyBullet(target, arena.battle.hero.getHp());
     arena.step();
     EXPECT_NE(arena.game.getOutcome() == Outcome::EscortLost, !arena.game.isHeroAlive());
 }

@@ -39,7 +39,11 @@ void AbilityButton::showStock(int count, bool introduced) {
 
     const bool empty = count < 1;
     highlight_->setVisible(empty);
-    empty ? highlight_->resume() : highlight_->pause();
+    if (empty) {
+        highlight_->resume();
+    } else {
+        highlight_->pause();
+    }
 }
 
 void AbilityButton::startCooldown(int seconds) {

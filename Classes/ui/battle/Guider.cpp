@@ -104,7 +104,8 @@ void Guider::reset() {
 
 void Guider::changeShowByPlace(Place place) {
     step_ = calculatePositions(place);
-    step_.tip.empty() ? showClipNode() : showTalk();
+    if (step_.tip.empty()) return showClipNode();
+    showTalk();
 }
 
 void Guider::showTalk() {

@@ -82,10 +82,10 @@ void UIWinLayer::showRewardLayer() {
     if (UserData::getInstance()->getGuideMark() == GuideMark::NukeUsed) {
         // The tutorial leads to the upgrade screen in place of the cards.
         Guider::showGuide(this, GuideMark::WinUpgrade);
-    } else if (addChild(RewardLayer::create([this] { showContinueButton(); }), kRewardZ)) {
-        return;
+        return showContinueButton();
     }
-    showContinueButton();
+    const auto goOn = [this] { showContinueButton(); };
+    if (!addChild(RewardLayer::create(goOn), kRewardZ)) goOn();
 }
 
 void UIWinLayer::menuContinueCallback() {
