@@ -18,6 +18,7 @@ public:
     template <class Visit>
     void forEach(Visit visit) {
         tidy();
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit may add members, which moves the list.
         for (std::size_t i = 0, count = nodes_.size(); i < count; ++i) {
             if (Node* node = nodes_[i]) visit(*node);
         }
