@@ -49,12 +49,13 @@ struct PathData {
     std::vector<Vec2> points;  ///< Offsets from the start.
 };
 
-enum class ItemType { None, Diamond, WeaponUp, Health, Guard, Gold };
+enum class ItemType { ITEM_NONE, ITEM_DIAMOND, ITEM_WEAPON_UP, ITEM_HEALTH, ITEM_GUARD, ITEM_GOLD };
+using enum ItemType;
 
 /// A pick-up.
 struct ItemData {
     int id = 0;
-    ItemType type = ItemType::None;
+    ItemType type = ITEM_NONE;
     int value = 0;
     int pickupDistance = 0;   ///< Held squared.
     std::string wordAniName;  ///< Empty for none.

@@ -55,7 +55,7 @@ void ItemManager::drawTree(Renderer& renderer, const DrawState& state) {
     // Idle items are children too, and are not walked. The diamonds go last and together, in one draw call.
     for (const bool diamonds : {false, true}) {
         for (Item* item : items_.active()) {
-            if ((item->getItemData().type == ItemType::Diamond) == diamonds) item->render(renderer, state);
+            if ((item->getItemData().type == ITEM_DIAMOND) == diamonds) item->render(renderer, state);
         }
     }
 }

@@ -1,12 +1,13 @@
 #include "engine/armature/Channel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
 
 std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -20,7 +21,9 @@ std::optional<Color> Color::parse(std::string_view text) {
 
 Color blend(Color from, Color to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    const auto mix = [t](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * t + 0.5f); };
+    const auto mix = [t](float a, float b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+    };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

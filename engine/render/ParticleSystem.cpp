@@ -25,7 +25,8 @@ ParticleSystem::ParticleSystem(ParticleStyle style, Texture& texture)
     : style_(std::move(style)), texture_(&texture), chance_(serial() * kSeedSpread) {
     const float mostAlive =
         static_cast<float>(style_.burst) + style_.rate * (style_.life.mean + style_.life.variance) + 1;
-    particles_.reserve(static_cast<std::size_t>(std::clamp<float>(mostAlive, 0, ParticleStyle::kMaxParticles)));
+    particles_.reserve(
+        static_cast<std::size_t>(std::clamp<float>(mostAlive, 0, ParticleStyle::kMaxParticles)));
     restart();
 }
 
@@ -47,7 +48,6 @@ void ParticleSystem::update(float dt) {
     } else if (particles_.empty()) {
         // Pools hold dozens of spent systems, which then cost nothing.
         unscheduleUpdate();
-        if (removesItself_) removeFromParent();
     }
 }
 
@@ -105,7 +105,8 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state) {
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.life;
         const float size = std::max(0.0f, std::lerp(particle.startSize, particle.endSize, progress));
-        renderer.drawRect(texture_, parentToStage * Transform::of(particle.position, particle.rotation, Vec2(size)),
+        renderer.drawRect(texture_,
+                          parentToStage * Transform::of(particle.position, particle.rotation, Vec2(size)),
                           picture, {0, 0, 1, 1}, colorAt(progress) * state.tint, style_.blend);
     }
 }
@@ -114,7 +115,8 @@ Color ParticleSystem::colorAt(float progress) const {
     const std::size_t last = style_.colors.size() - 1;
     const float place = progress * static_cast<float>(last);
     const auto index = static_cast<std::size_t>(place);
-    return blend(style_.colors[index], style_.colors[std::min(index + 1, last)], place - static_cast<float>(index));
+    return blend(style_.colors[index], style_.colors[std::min(index + 1, last)],
+                 place - static_cast<float>(index));
 }
 
 float ParticleSystem::roll(Varied value) {

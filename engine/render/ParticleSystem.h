@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/render/ParticleStyle.h"
-#include "engine/render/SpriteBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
-
-/// Particle systems that share a picture are drawn in one call when they share a parent, as sprites are.
-using ParticleBatch = SpriteBatch;
 
 /// An emitter and its particles. They live in the space of its parent, so a moving emitter leaves a trail;
 /// turning it turns the direction in which new ones leave. It takes nothing from the game's random sequence.
@@ -27,10 +25,7 @@ public:
     void restart();
     /// Emits no more; the particles live out their time.
     void stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    /// Has the node remove itself once it has stopped and its last particle is gone.
-    void removeWhenFinished() { removesItself_ = true; }
 
 protected:
     void update(float dt) override;
@@ -62,7 +57,6 @@ private:
     float elapsed_ = 0;
     float owed_ = 0;  ///< The fraction of a particle that is due.
     bool emitting_ = true;
-    bool removesItself_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -11,6 +12,9 @@
 
 namespace engine {
 namespace {
+
+/// No length, time or count in a resource comes near this, and below it sums and products stay finite.
+constexpr float kMaxMagnitude = 1e6;
 
 bool is(const tinyxml2::XMLElement& element, std::string_view type) {
     return element.Name() == type;
@@ -35,6 +39,7 @@ std::vector<float> Property::numbers(std::size_t fewest, std::size_t most) const
     std::vector<float> values;
     while (!words.eof() && !(words >> std::ws).eof()) {
         if (!(words >> values.emplace_back())) reject("holds something that is no number");
+        if (std::abs(values.back()) > kMaxMagnitude) reject("is too large");
     }
     if (values.size() < fewest || values.size() > most) reject("has the wrong count of numbers");
     return values;

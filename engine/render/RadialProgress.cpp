@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace engine {
@@ -16,21 +15,6 @@ Vec2 edgeAt(float turns) {
     const Vec2 hand{std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi)};
     return kAnchorCenter + hand / (2 * std::max(std::abs(hand.x), std::abs(hand.y)));
 }
-
-class ProgressFromTo : public Action {
-public:
-    ProgressFromTo(float duration, float from, float to) : Action(duration), from_(from), to_(to) {}
-
-    void update(float progress) override {
-        auto* radial = dynamic_cast<RadialProgress*>(getTarget());
-        ENGINE_ASSERT(radial, "only a radial progress display has a percentage");
-        if (radial) radial->setPercent(std::lerp(from_, to_, progress));
-    }
-
-private:
-    float from_;
-    float to_;
-};
 
 }  // namespace
 
@@ -68,10 +52,6 @@ void RadialProgress::draw(Renderer& renderer, const DrawState& state) {
                            corner(edgeAt(std::min(start + kQuarter, end)))},
                           state.tint, Blend::Normal);
     }
-}
-
-Ref<Action> act::progressFromTo(float duration, float from, float to) {
-    return make<ProgressFromTo>(duration, from, to);
 }
 
 }  // namespace engine

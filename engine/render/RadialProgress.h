@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "engine/actions/Action.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
@@ -30,10 +29,4 @@ private:
     bool reversed_ = false;
 };
 
-namespace act {
-
-/// Runs a RadialProgress from one percentage to another.
-Ref<Action> progressFromTo(float duration, float from, float to);
-
-}  // namespace act
 }  // namespace engine

@@ -102,7 +102,8 @@ std::optional<SpriteFrameCache::Sheet> SpriteFrameCache::readSheet(const std::st
             if (property.key() == "image") {
                 sheet.image = pathBeside(file, property.text());
             } else if (property.key() == "frames") {
-                for (const Property& frame : property.entries()) sheet.entries[frame.key()] = readEntry(frame);
+                for (const Property& frame : property.entries())
+                    sheet.entries[frame.key()] = readEntry(frame);
             } else {
                 property.reject("is no part of a sprite sheet");
             }
@@ -113,7 +114,7 @@ std::optional<SpriteFrameCache::Sheet> SpriteFrameCache::readSheet(const std::st
 }
 
 SpriteFrameCache::Sheet& SpriteFrameCache::keep(const std::string& file, Sheet sheet) {
-    Sheet& kept = sheets_.try_emplace(file, std::move(sheet)).first->second;
+    Sheet& kept = sheets_.emplace(file, std::move(sheet)).first->second;
     for (const auto& [name, entry] : kept.entries) sheetOfFrame_.try_emplace(name, &kept);
     return kept;
 }

@@ -25,7 +25,6 @@ public:
 
     /// A frame of any added sheet. Where sheets share a name, the one added first answers.
     Ref<SpriteFrame> frame(std::string_view name);
-    bool hasFrame(std::string_view name) const { return sheetOfFrame_.contains(name); }
 
     /// The picture that a layout or an armature refers to: "file.png", or "sheet.plist#frame".
     Ref<SpriteFrame> resolve(std::string_view reference);

@@ -26,7 +26,7 @@ Button::Button() {
     setTouchEnabled(true);
 }
 
-void Button::setFace(Ref<Widget> icon, Ref<Label> caption) {
+void Button::setFace(const Ref<Widget>& icon, const Ref<Label>& caption) {
     if (icon_) icon_->removeFromParent();
     if (caption_) caption_->removeFromParent();
     icon_ = addChild(icon);

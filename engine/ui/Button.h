@@ -16,7 +16,7 @@ public:
     void setDimmedSkin(Skin skin) { dimmedSkin_ = std::move(skin); }
 
     /// Puts an icon and a caption side by side in the middle. Either may be null.
-    void setFace(Ref<Widget> icon, Ref<Label> caption);
+    void setFace(const Ref<Widget>& icon, const Ref<Label>& caption);
     /// Changes the caption that `setFace` gave the button.
     void setText(std::string text);
 

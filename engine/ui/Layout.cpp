@@ -134,8 +134,7 @@ void addChildren(Widget& widget, const Expanded& layout, const Json& children) {
 Ref<Widget> build(const Expanded& layout, const Json& source, Size parent) {
     const bool isRoot = source.raw() == layout.get();
     WidgetFields fields(source);
-    const Ref<Widget> widget =
-        makeWidget(fields, [&](Widget& made) { resize(made, fields, parent, isRoot); });
+    Ref<Widget> widget = makeWidget(fields, [&](Widget& made) { resize(made, fields, parent, isRoot); });
     widget->setName(fields["name"].string(""));
     widget->setTag(fields["tag"].integer(Node::kNoTag));
     place(*widget, fields, parent, isRoot);

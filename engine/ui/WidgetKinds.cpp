@@ -51,7 +51,7 @@ std::shared_ptr<Font> fontOf(WidgetFields& fields) {
 /// A label, or the caption of a button.
 Ref<Label> textOf(WidgetFields& fields) {
     const Json text = fields["text"];
-    const Ref<Label> label =
+    Ref<Label> label =
         make<Label>(fontOf(fields), text.isNumber() ? std::to_string(text.integer()) : text.string(""));
     label->setTextColor(fields["textColor"].color(kWhite));
     label->setOutlineColor(fields["outlineColor"].color(kBlack));

@@ -1,5 +1,7 @@
 #include "host/server/Leaderboards.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace host {
@@ -57,8 +59,8 @@ std::vector<Leaderboards::Entry> Leaderboards::page(int board, int first, int co
     const auto rows = run(R"(SELECT rank, name, score FROM standings LEFT JOIN players USING (device)
                              WHERE board = ? ORDER BY rank LIMIT ? OFFSET ?)",
                           {board, count, first});
-    std::vector<Entry> entries;
-    for (const Database::Row& row : rows) entries.push_back(toEntry(row));
+    std::vector<Entry> entries(rows.size());
+    std::ranges::transform(rows, entries.begin(), toEntry);
     return entries;
 }
 

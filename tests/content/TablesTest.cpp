@@ -57,10 +57,10 @@ TEST_F(Content, UpgradesHaveAllTheirLevelsAndTheTutorialCanPay) {
 
 TEST_F(Content, ItemsAreWhatTheRulesTakeThemFor) {
     const auto& items = data.getItemDatas();
-    for (const int id : {1, 2, 3, 8, 9, 10}) EXPECT_EQ(items.at(id).type, ItemType::Diamond) << id;
-    EXPECT_EQ(items.at(4).type, ItemType::WeaponUp);
+    for (const int id : {1, 2, 3, 8, 9, 10}) EXPECT_EQ(items.at(id).type, ITEM_DIAMOND) << id;
+    EXPECT_EQ(items.at(4).type, ITEM_WEAPON_UP);
     for (const auto& [id, item] : items) {
-        if (item.type == ItemType::Diamond) {
+        if (item.type == ITEM_DIAMOND) {
             frameSize("items/items.plist", item.aniName);
         } else {
             expectMovement(armature(folder::kAnimates, item.aniName), item.aniName, Ending::Loops);

@@ -51,7 +51,7 @@ struct Waves : Content {
         EXPECT_GE(spawn.hp, 1);
         ASSERT_EQ(spawn.fallItems.size() % 2, 0);
         for (std::size_t i = 0; i < spawn.fallItems.size(); i += 2) {
-            EXPECT_NE(data.getItemDatas().at(spawn.fallItems[i]).type, ItemType::Gold) << "gold pays nothing";
+            EXPECT_NE(data.getItemDatas().at(spawn.fallItems[i]).type, ITEM_GOLD) << "gold pays nothing";
         }
 
         const ArmatureData& plane = armature(folder::kFlights, spawn.aniName);

@@ -69,7 +69,7 @@ TEST_F(Tables, PathsAndItems) {
     load("Items", R"(<i id="4" type="2" value="5" pickupDistance="30" wordAniName="0" aniName="gem"/>)");
     EXPECT_THAT(data.getPathDatas().at(1),
                 FieldsAre(1, Vec2(-40, 900), ElementsAre(Vec2(0), Vec2(100, 200), Vec2(0), Vec2(50, 50))));
-    EXPECT_THAT(data.getItemDatas().at(4), FieldsAre(4, ItemType::WeaponUp, 5, 900, "", "gem"));
+    EXPECT_THAT(data.getItemDatas().at(4), FieldsAre(4, ITEM_WEAPON_UP, 5, 900, "", "gem"));
 }
 
 TEST_F(Tables, WeaponsAreAlwaysAtLevelOne) {

@@ -41,10 +41,10 @@ Vec2 withinSteering(Vec2 point) {
 float lureOf(const Item& item, const Battle& battle, bool busy) {
     const bool hurt = battle.hero.getHp() < battle.hero.getHeroData().getUpgradedHp();
     switch (item.getItemData().type) {
-        case ItemType::WeaponUp:
-        case ItemType::Guard: return 450;
-        case ItemType::Health: return hurt ? 550 : 0;
-        case ItemType::Diamond: return busy ? 0 : 400;
+        case ITEM_WEAPON_UP:
+        case ITEM_GUARD: return 450;
+        case ITEM_HEALTH: return hurt ? 550 : 0;
+        case ITEM_DIAMOND: return busy ? 0 : 400;
         default: return 0;
     }
 }

@@ -4,7 +4,6 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/RadialProgress.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/render/Pictures.h"
 
@@ -82,7 +81,7 @@ TEST_F(Drawing, ARepeatingTextureScrollsDownAsItsRectangleMovesUp) {
 }
 
 TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
-    SpriteBatch* batch = stage.add(SpriteBatch::create("art/sheet.png"));
+    Node* batch = stage.add(Node::create());
     for (int i = 0; i < 2000; ++i) {
         Sprite* sprite = batch->addChild(Sprite::createWithFrameName(i % 2 ? "red" : "green"));
         sprite->setPosition({i % 40 * 12, i / 40 * 16});
@@ -96,21 +95,23 @@ TEST_F(Drawing, TwoThousandSpritesOfOneSheetTakeOneDrawCall) {
 
 TEST_F(Drawing, MoreQuadsThanOneCallHoldsAreAllDrawn) {
     const Snapshot frame = takeSnapshot({200, 100}, 1, [](Renderer& renderer) {
-        for (int i = 0; i < 200 * 100; ++i) renderer.fillRect(Transform::of({i % 200, i / 200}), {0, 0, 1, 1}, kRed);
+        for (int i = 0; i < 200 * 100; ++i)
+            renderer.fillRect(Transform::of({i % 200, i / 200}), {0, 0, 1, 1}, kRed);
     });
     EXPECT_EQ(std::ranges::count(frame.image.pixels(), kRed), 200 * 100);
 }
 
 TEST_F(Drawing, ClipsNestAndEnd) {
-    const Image image = takeSnapshot({100, 100}, 2, [](Renderer& renderer) {
-        const auto flood = [&](Color color) { renderer.fillRect({}, {0, 0, 100, 100}, color); };
-        renderer.clip({10, 10, 40, 40}, [&] {
-            flood(kRed);
-            renderer.clip({40, 40, 50, 50}, [&] { flood(kGreen); });
-            renderer.clip({70, 70, 10, 10}, [&] { flood(kWhite); });
-        });
-        renderer.fillRect({}, {90, 0, 10, 10}, kBlue);
-    }).image;
+    const Image image =
+        takeSnapshot({100, 100}, 2, [](Renderer& renderer) {
+            const auto flood = [&](Color color) { renderer.fillRect({}, {0, 0, 100, 100}, color); };
+            renderer.clip({10, 10, 40, 40}, [&] {
+                flood(kRed);
+                renderer.clip({40, 40, 50, 50}, [&] { flood(kGreen); });
+                renderer.clip({70, 70, 10, 10}, [&] { flood(kWhite); });
+            });
+            renderer.fillRect({}, {90, 0, 10, 10}, kBlue);
+        }).image;
 
     EXPECT_EQ(std::ranges::count(image.pixels(), kGreen), 20 * 20);
     EXPECT_EQ(std::ranges::count(image.pixels(), kRed), 80 * 80 - 20 * 20);
@@ -154,9 +155,6 @@ TEST_F(Drawing, ARadialShowsItsSectorFromTwelveOClock) {
     radial->setPercent(120);
     EXPECT_EQ(radial->getPercent(), 100);
     EXPECT_EQ(litPixels(), 40 * 40);
-    radial->runAction(act::progressFromTo(1, 100, 0));
-    stage.wait(0.75f);
-    EXPECT_NEAR(radial->getPercent(), 25, 2);
 }
 
 TEST_F(Drawing, AnAnimationFlipsThroughItsFramesAndRepeats) {

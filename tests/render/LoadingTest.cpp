@@ -18,8 +18,8 @@ using testing::HasSubstr;
 
 /// A PVR file that claims a size, and holds two pixels whatever it claims.
 std::string pvr(std::uint32_t width, std::uint32_t height) {
-    const std::uint32_t words[] = {0x03525650, 2, 0x61626772, 0x08080808, 0, 0, height, width, 1, 1, 1, 1,
-                                   4,          0, 0xff0000ff, 0x80800000};
+    const std::uint32_t words[] = {0x03525650, 2, 0x61626772, 0x08080808, 0, 0, height,     width,
+                                   1,          1, 1,          1,          4, 0, 0xff0000ff, 0x80800000};
     return {reinterpret_cast<const char*>(words), sizeof words};
 }
 
@@ -79,9 +79,11 @@ TEST_F(Loading, EveryBackgroundRequestIsAnsweredOnceInALaterFrame) {
     const LogWatch log;
     std::multiset<std::string> answers;
     const auto request = [&](const std::string& file) {
-        frames.preload(file, [&, file](bool loaded) { answers.insert(file + (loaded ? " loaded" : " failed")); });
+        frames.preload(file,
+                       [&, file](bool loaded) { answers.insert(file + (loaded ? " loaded" : " failed")); });
     };
-    for (const char* file : {"quarters.png", "quarters.png", "no.png", "art/sheet.plist#red", "no.plist#red"}) {
+    for (const char* file :
+         {"quarters.png", "quarters.png", "no.png", "art/sheet.plist#red", "no.plist#red"}) {
         request(file);
     }
     Texture* overtaking = textures.load("quarters.png");
@@ -111,8 +113,9 @@ TEST_F(Loading, WhatIsMissingGivesNothingAndOneErrorThatNamesIt) {
 TEST_F(Loading, ABadPictureGivesOneError) {
     const std::string png = readFile("quarters.png").value();
     for (const std::string& content :
-         {std::string(), std::string("text"), png.substr(0, png.size() / 2), jpeg().substr(0, jpeg().size() - 30),
-          pvr(2, 1).substr(0, 30), pvr(3, 1), pvr(0, 1), pvr(1u << 31, 1u << 31), std::string("\x1f\x8b junk")}) {
+         {std::string(), std::string("text"), png.substr(0, png.size() / 2),
+          jpeg().substr(0, jpeg().size() - 30), pvr(2, 1).substr(0, 30), pvr(3, 1), pvr(0, 1),
+          pvr(1u << 31, 1u << 31), std::string("\x1f\x8b junk")}) {
         SCOPED_TRACE(testing::PrintToString(content.substr(0, 40)));
         files.write("bad.png", content);
         const LogWatch log;
@@ -131,9 +134,10 @@ TEST_F(Loading, ABadPropertyListGivesOneError) {
     for (const std::string& content :
          {std::string(), std::string("<plist><dict><key>ima"), std::string("<html/>"), propertyList(""),
           with("rate", ""), with("rate", "<real>-1</real>"), with("rate", "<real>1e99</real>"),
-          with("burst", "<real>1e12</real>"), with("life", "<string>1 2 3</string>"), with("colors", "<string/>"),
-          with("colors", "<string>red</string>"), with("frames", "<true/>"), frame("0 0 8"), frame("0 0 8 8 0 x"),
-          frame("0 0 0 8 0 0")}) {
+          with("burst", "<real>1e12</real>"), with("life", "<string>1 2 3</string>"),
+          with("life", "<string>3e38 3e38</string>"), with("colors", "<string/>"),
+          with("colors", "<string>red</string>"), with("frames", "<true/>"), frame("0 0 8"),
+          frame("0 0 8 8 0 x"), frame("0 0 0 8 0 0")}) {
         SCOPED_TRACE(content);
         files.write("bad.plist", content);
         const LogWatch log;

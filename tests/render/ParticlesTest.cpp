@@ -17,7 +17,8 @@ protected:
         auto all = fields;
         all.insert({{"image", "dot.png"}, {"life", "0.5"}, {"startSize", "8"}, {"colors", "#ffffff"}});
         std::string entries;
-        for (const auto& [key, value] : all) entries += "<key>" + key + "</key><string>" + value + "</string>";
+        for (const auto& [key, value] : all)
+            entries += "<key>" + key + "</key><string>" + value + "</string>";
         const std::string file = testing::UnitTest::GetInstance()->current_test_info()->name();
         files.write(file, propertyList(entries));
         return place(ParticleSystem::create(file), position);
@@ -40,7 +41,11 @@ TEST_F(Particles, AFastEmitterLeavesAnUnbrokenTrailButARestartLeavesNone) {
 }
 
 TEST_F(Particles, LeaveAsTheEmitterPointsAndChangeColourAndSize) {
-    start({{"burst", "1"}, {"angle", "180"}, {"speed", "400"}, {"endSize", "72"}, {"colors", "#ff0000 #0000ff"}},
+    start({{"burst", "1"},
+           {"angle", "180"},
+           {"speed", "400"},
+           {"endSize", "72"},
+           {"colors", "#ff0000 #0000ff"}},
           {300, 100})
         ->setRotation(90);
     stage.step();
@@ -64,17 +69,17 @@ TEST_F(Particles, KeepTheirRateAndLiveOutTheirTimeAfterAStop) {
     EXPECT_NEAR(system->particleCount(), 10, 1);
 }
 
-TEST_F(Particles, ATimedSystemRemovesItselfAndLeavesTheGamesChanceAlone) {
+TEST_F(Particles, ATimedSystemDiesOutAndLeavesTheGamesChanceAlone) {
     seedRandom(7);
     const int expected = nextRandom();
     seedRandom(7);
 
-    const Weak<ParticleSystem> sparks = start({{"rate", "60"}, {"duration", "0.2"}, {"speed", "50 50"}}, {0, 0});
-    sparks->removeWhenFinished();
+    const Weak<ParticleSystem> sparks =
+        start({{"rate", "60"}, {"duration", "0.2"}, {"speed", "50 50"}}, {0, 0});
     stage.wait(0.6f);
-    EXPECT_TRUE(sparks);
+    EXPECT_GT(sparks->particleCount(), 0);
     stage.wait(0.2f);
-    EXPECT_FALSE(sparks);
+    EXPECT_EQ(sparks->particleCount(), 0);
     EXPECT_EQ(nextRandom(), expected);
 }
 

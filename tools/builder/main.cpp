@@ -3,12 +3,13 @@
 
 #include "Commands.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     builder::Options options;
     options.cipherKey = ZORVANTA_CIPHER_KEY;
 
     CLI::App app("Builds Zorvanta's resources from their sources.");
-    app.add_option("-o,--output", options.output, "The resource folder, or the contact sheet's PNG")->required();
+    app.add_option("-o,--output", options.output, "The resource folder, or the contact sheet's PNG")
+        ->required();
     app.add_option("--assets", options.assets, "The sources")->check(CLI::ExistingDirectory);
     app.add_option("--cache", options.cache, "Where rendered results are kept between runs");
     app.add_option("--sound-font", options.soundFont, "The General MIDI instruments that play the scores");
@@ -22,4 +23,7 @@ int main(int argc, char** argv) {
     problems.attempt({options.assets}, [&] { command(options, problems); });
     for (const std::string& message : problems.messages()) std::cerr << message << '\n';
     return problems.messages().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -1,12 +1,13 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <iostream>
 
 #include "ArmatureStrip.h"
 #include "LayoutSheet.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Draws built resources with the game's own engine");
     app.require_subcommand(1)->fallthrough();
     std::string output;
@@ -33,4 +34,7 @@ int main(int argc, char** argv) {
         *layout ? preview::drawLayouts(screens) : preview::drawArmatureStrips(strips);
     if (!image) engine::logFatal("there is nothing to draw");
     return image->savePng(output) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return EXIT_FAILURE;
 }

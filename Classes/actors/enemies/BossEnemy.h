@@ -16,9 +16,6 @@ public:
 
     void hurt(int damage) override;
 
-    bool isAngry() const { return angry_; }
-    bool isTransforming() const { return transforming_; }
-
 private:
     void enteredGame() override;
     void afterBianXingCallBack() override;

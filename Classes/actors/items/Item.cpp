@@ -27,8 +27,8 @@ Ref<Item> Item::createItem(int id, ItemManager& manager) {
 
 Ref<Item> Item::createItem(const ItemData& data, ItemManager& manager) {
     switch (data.type) {
-        case ItemType::Diamond: return make<DiamondItem>(data, manager);
-        case ItemType::Gold: return make<GoldItem>(data, manager);
+        case ITEM_DIAMOND: return make<DiamondItem>(data, manager);
+        case ITEM_GOLD: return make<GoldItem>(data, manager);
         default: return make<BoundItem>(data, manager);
     }
 }
@@ -88,11 +88,11 @@ void Item::pickupedItem() {
     if (!handler) return;
     const int value = itemData_.value;
     switch (itemData_.type) {
-        case ItemType::Diamond: return handler->addDiamond(value);
-        case ItemType::WeaponUp: return handler->addWeaponLevel(value, itemData_.wordAniName, Vec2(0));
-        case ItemType::Health: return handler->addHealth(value);
-        case ItemType::Guard: return handler->addGuard(value / 1000.0f);
-        case ItemType::Gold: return handler->addGold(value);
+        case ITEM_DIAMOND: return handler->addDiamond(value);
+        case ITEM_WEAPON_UP: return handler->addWeaponLevel(value, itemData_.wordAniName, Vec2(0));
+        case ITEM_HEALTH: return handler->addHealth(value);
+        case ITEM_GUARD: return handler->addGuard(value / 1000.0f);
+        case ITEM_GOLD: return handler->addGold(value);
         default: return;
     }
 }

@@ -16,7 +16,8 @@ namespace zorvanta {
 namespace {
 
 /// Those that the loading scene does not fetch.
-constexpr const char* kSounds[] = {sound::kStart, sound::kHurt, sound::kMissileWarning, sound::kUseNuke, sound::kShieldLost};
+constexpr const char* kSounds[] = {sound::kStart, sound::kHurt, sound::kMissileWarning, sound::kUseNuke,
+                                   sound::kShieldLost};
 
 void loadEffect(const std::string& name) {
     if (name != kNoResource) ArmatureHelper::load(folder::kAnimates, name);
@@ -52,7 +53,7 @@ void preloadBattle(std::optional<int> campaignLevel) {
     const DataCenter& data = *DataCenter::getInstance();
     for (const char* name : effect::kAll) loadEffect(name);
     for (const auto& [id, item] : data.getItemDatas()) {
-        if (item.type != ItemType::Diamond) loadEffect(item.aniName);
+        if (item.type != ITEM_DIAMOND) loadEffect(item.aniName);
     }
     TextureCache::instance().load(effect::kGuardRingPicture);
     loadGameLayout("EnemyBloodBar");

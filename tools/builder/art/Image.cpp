@@ -34,7 +34,7 @@ Image::Pixel fromCairo(std::uint32_t word) {
 }  // namespace
 
 Image::Image(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
 Image Image::fromSvg(std::string_view svg, int width, int height) {
     GError* error = nullptr;
@@ -43,7 +43,7 @@ Image Image::fromSvg(std::string_view svg, int width, int height) {
         g_object_unref);
     if (!handle) fail(error);
 
-    std::vector<std::uint32_t> words(static_cast<std::size_t>(width * height));
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(width) * height);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
                                             CAIRO_FORMAT_ARGB32, width, height, width * kChannels);

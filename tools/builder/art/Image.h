@@ -36,8 +36,8 @@ public:
     static bool canEncodeFor(std::string_view path);
 
 private:
-    Pixel& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
-    const Pixel& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+    Pixel& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    const Pixel& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     std::vector<Pixel> premultiplied() const;
     Bytes toPng() const;
     Bytes toJpeg() const;

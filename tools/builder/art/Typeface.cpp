@@ -61,7 +61,7 @@ Typeface::Glyph Typeface::glyph(const std::string& character, const Place& place
                   (bottom - top) / kPixelsPerUnit};
 
     // Letters stand apart by half the outline, so that it does not eat into the one before.
-    const std::string markup = markupOf(character);
+    std::string markup = markupOf(character);
     return {{style_.family, character, place, box, digestOf(markup), [markup] { return markup; }},
             nearest(ink.x_advance + style_.outline * kPixelsPerUnit / 2)};
 }

@@ -44,7 +44,7 @@ Sound::Sound(std::string_view raw) : samples_(raw.size() / sizeof(float)) {
 }
 
 double Sound::duration() const {
-    return static_cast<double>(samples_.size() / kChannels) / kRate;
+    return static_cast<double>(samples_.size()) / kChannels / kRate;
 }
 
 double Sound::peak() const {
@@ -128,8 +128,8 @@ Bytes Sound::toMp3() const {
     const Workshop workshop;
     workshop.put("in.raw", bytesOf(words));
     const std::string kilohertz = formatNumber(kRate / 1000.0);
-    workshop.run(splitWords("lame --silent --noreplaygain -V 4 -r -s " + kilohertz + " --resample " + kilohertz +
-                            " in.raw out.mp3"));
+    workshop.run(splitWords("lame --silent --noreplaygain -V 4 -r -s " + kilohertz + " --resample " +
+                            kilohertz + " in.raw out.mp3"));
     return workshop.take("out.mp3");
 }
 

@@ -43,7 +43,7 @@ std::string Workshop::run(const std::vector<std::string>& command) const {
 
     int status = 0;
     const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
-    const std::string log = take(kLog);
+    std::string log = take(kLog);
     if (!succeeded) throw std::runtime_error(command[0] + " failed: " + log.substr(0, log.find('\n')));
     return log;
 }

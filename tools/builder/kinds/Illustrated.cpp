@@ -15,7 +15,9 @@ public:
     using AddressOf = std::function<std::string(const Picture&)>;
 
     Linker(JsonSource& source, Gallery& gallery, AddressOf addressOf)
-        : source_(source), allocator_(source.root().GetAllocator()), gallery_(gallery),
+        : source_(source),
+          allocator_(source.root().GetAllocator()),
+          gallery_(gallery),
           addressOf_(std::move(addressOf)) {}
 
     /// `art` is the source that "@:id" refers to; an object's "art" member sets it for all that it holds.
@@ -105,7 +107,7 @@ void planArmatures(Plan& plan, Gallery& gallery, const PictureTable& table) {
 void planLayouts(Plan& plan, Gallery& gallery, const PictureTable& table) {
     const auto addressOf = [&](const Picture& picture) {
         if (const auto address = table.addressOf(picture)) return *address;
-        const std::string path = "art/" + picture.source + '/' + picture.id + ".png";
+        std::string path = "art/" + picture.source + '/' + picture.id + ".png";
         plan.add(path, picture.render());
         return path;
     };

@@ -27,13 +27,15 @@ PictureTable::PictureTable(Plan& plan, Gallery& gallery) {
     for (const Row& row : readRows(file)) {
         plan.problems().attempt(row.place, [&] { readRow(row, plan, gallery); });
     }
-    for (const auto& [path, rows] : sheets_) {
-        plan.problems().attempt(rows.place, [&] {
-            const Sheet sheet(rows.frames, rows.place);
-            plan.add(path, rows.place, sheet.propertyList(rows.image));
-            plan.add(rows.image, sheet.render(rows.image));
-        });
+    for (const auto& sheet : sheets_) {
+        plan.problems().attempt(sheet.second.place, [&] { planSheet(sheet.first, sheet.second, plan); });
     }
+}
+
+void PictureTable::planSheet(const std::string& path, const SheetRows& rows, Plan& plan) {
+    const Sheet sheet(rows.frames, rows.place);
+    plan.add(path, rows.place, sheet.propertyList(rows.image));
+    plan.add(rows.image, sheet.render(rows.image));
 }
 
 void PictureTable::readRow(const Row& row, Plan& plan, Gallery& gallery) {
@@ -66,7 +68,8 @@ void PictureTable::addFrames(const Row& row, const std::vector<const Picture*>& 
         const auto namesake = std::ranges::find(frames, name, &Sheet::Frame::name);
         if (namesake != frames.end()) {
             if (namesake->picture == pictures[i]) continue;
-            throw SourceError(row.place, "the frame " + inQuotes(name) + " is already " + namesake->picture->name());
+            throw SourceError(row.place,
+                              "the frame " + inQuotes(name) + " is already " + namesake->picture->name());
         }
         frames.push_back({name, pictures[i]});
         addresses_[pictures[i]].push_back(row.words[0] + '#' + name);

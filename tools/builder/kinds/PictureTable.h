@@ -32,6 +32,7 @@ private:
 
     void readRow(const Row& row, Plan& plan, Gallery& gallery);
     void addFrames(const Row& row, const std::vector<const Picture*>& pictures);
+    static void planSheet(const std::string& path, const SheetRows& rows, Plan& plan);
     SheetRows& sheetAt(const std::string& path, const Place& place);
 
     std::map<std::string, SheetRows> sheets_;
