@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "ui/TouchBlocker.h"
 #include "utils/GameHelper.h"
 
@@ -36,6 +37,8 @@ bool Dialog::init(std::string_view layoutName) {
 
 void Dialog::onEntryFinished() {
     if (std::exchange(opened_, true) || closing_) return;
+    // A finger that rests on a button below would still press it when it is lifted.
+    Director::instance().input().cancelAllTouches();
     backdrop_->setOpacity(0);
     backdrop_->runAction(act::fadeIn(kDimTime));
     // What the dialog sets up may measure the screen, so it comes before the dialog is shrunk.

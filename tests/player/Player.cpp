@@ -8,6 +8,7 @@
 #include "data/DataCenter.h"
 #include "engine/app/Application.h"
 #include "engine/core/Random.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "scene/FightScene.h"
 #include "scene/LoadScene.h"
@@ -37,7 +38,8 @@ bool isWithinReach(const Node& widget) {
 Player::Player(const Profile& profile, const Device& device) : Stage(device.height) {
     for (const auto& [name, records] : device.tables) writeTable(name, records);
     for (const auto& [name, records] : device.additions) extendTable(name, records);
-    if (device.online) server_ = std::make_unique<TestServer>();
+    if (!device.dataDirectory.empty()) setDataDirectory(device.dataDirectory);
+    setOnline(device.online);
 
     startHook();
     Application::current()->didFinishLaunching();
@@ -53,6 +55,11 @@ Player::~Player() = default;
 TestServer& Player::server() {
     if (!server_) giveUp("the device is not online");
     return *server_;
+}
+
+void Player::setOnline(bool online) {
+    server_.reset();
+    if (online) server_ = std::make_unique<TestServer>();
 }
 
 void Player::startLevel(int level) {

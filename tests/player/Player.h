@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ struct Device {
     std::map<std::string, std::string> tables;
     /// Records that are added to a shipped table.
     std::map<std::string, std::string> additions;
+    /// Where the profile is kept, if not in the sandbox.
+    std::filesystem::path dataDirectory;
 };
 
 /// Someone playing the real game: it is launched in a sandbox, runs at a fixed step, and gets real touches.
@@ -46,6 +49,8 @@ public:
     static SavedProfile savedProfile() { return SavedProfile::read(); }
     /// Only for a device that is online.
     TestServer& server();
+    /// Starts a fresh server, or takes it away.
+    void setOnline(bool online);
 
     /// Jumps to a screen, made by its `createScene`. Unless a game mode is set, it is the campaign.
     template <class Screen, class... Args>
@@ -103,16 +108,18 @@ public:
     void tap(std::string_view name);
     using Stage::tap;
 
+    /// Ends the test.
+    [[noreturn]] void giveUp(const std::string& reason);
+    static std::string nameOf(const std::type_info& type);
+
 private:
     /// Seconds of game time.
     static constexpr float kPatience = 20;
 
     static void visitShown(const std::function<void(engine::Node&)>& visit);
     static bool isSettled();
-    static std::string nameOf(const std::type_info& type);
     static void chooseDefaultMode();
     void startBattle(zorvanta::GameMode mode);
-    [[noreturn]] void giveUp(const std::string& reason);
 
     std::unique_ptr<TestServer> server_;
 };

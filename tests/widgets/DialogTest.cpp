@@ -89,6 +89,15 @@ TEST(Dialog, BlocksAndDimsTheWholeScreenWhileItIsStillSmall) {
     EXPECT_EQ(floor->taps, 0);
 }
 
+TEST(Dialog, AFingerThatWasAlreadyDownPressesNothingBelowIt) {
+    tests::Stage stage;
+    Floor* floor = stage.add(make<Floor>());
+    stage.press(kCorner);
+    stage.add(make<SampleDialog>());
+    stage.release(kCorner);
+    EXPECT_EQ(floor->taps, 0);
+}
+
 TEST(Dialog, TakesNoTouchesOnceItIsClosing) {
     tests::Stage stage;
     Floor* floor = stage.add(make<Floor>());
