@@ -70,6 +70,7 @@ Job contactSheet(const std::vector<const Picture*>& pictures, const std::string&
     const Page page = layOut(pictures);
     const std::string markup = markupOf(page, background);
     std::vector<Job> renderings;
+    renderings.reserve(pictures.size());
     for (const Picture* picture : pictures) renderings.push_back(picture->render());
 
     const auto make = [page, markup](const std::vector<Bytes>& pngs) {

@@ -24,6 +24,7 @@ std::string Record::join(const std::vector<std::string>& parts, char separator) 
 
 std::string Record::join(const std::vector<double>& numbers, char separator) {
     std::vector<std::string> parts;
+    parts.reserve(numbers.size());
     for (const double number : numbers) parts.push_back(whole(number));
     return join(parts, separator);
 }
