@@ -37,15 +37,17 @@ bool LevelMap::load(Widget& screen, std::string_view routeLayout) {
     const Widget* sky = fill(*views_[2], "LevelLayer3");
     if (!route_ || !middle || !sky) return false;
 
-    views_[0]->onScroll([views = views_] {
-        for (ScrollView* behind : {views[1], views[2]}) behind->jumpToPercent(views[0]->getPercent());
-    });
+    views_[0]->onScroll([this] { menuScrollEventCallBack(); });
     for (int number = 1; number <= kMostDrifters; ++number) {
         if (Widget* drifter = middle->findOptional(format("Image_%d", number))) setTurning(*drifter);
     }
     marker_ = route_->find("Image_currLevel");
     addCenteredFigure(*marker_, kMarkerGlow);
     return true;
+}
+
+void LevelMap::menuScrollEventCallBack() const {
+    for (ScrollView* behind : {views_[1], views_[2]}) behind->jumpToPercent(views_[0]->getPercent());
 }
 
 void LevelMap::showStars(int level, int stars) const {

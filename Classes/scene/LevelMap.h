@@ -12,6 +12,10 @@ namespace zorvanta {
 /// All three scroll by the same percentage, so the shorter ones seem further away.
 class LevelMap {
 public:
+    LevelMap() = default;
+    LevelMap(const LevelMap&) = delete;
+    LevelMap& operator=(const LevelMap&) = delete;
+
     /// Fills the scroll views of the screen's layout, which must outlive the map. False if a layout is
     /// missing.
     bool load(Widget& screen, std::string_view routeLayout);
@@ -29,6 +33,8 @@ public:
     void jumpToPercent(float percent) const;
 
 private:
+    /// The planes behind follow the route.
+    void menuScrollEventCallBack() const;
     Vec2 placeOf(const Widget& button) const { return route_->toLocal(button.worldPosition()); }
 
     std::array<ScrollView*, 3> views_{};  ///< From the front to the back.

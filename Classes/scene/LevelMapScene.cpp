@@ -1,11 +1,11 @@
 #include "scene/LevelMapScene.h"
 
-#include "engine/scene/Director.h"
 #include "scene/LoadScene.h"
 #include "scene/ReadyScene.h"
 #include "ui/Figures.h"
 #include "ui/UICostItem.h"
 #include "ui/dialogs/BuyEnergyLayer.h"
+#include "utils/Fade.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -32,7 +32,8 @@ bool LevelMapScene::init() {
     energy_ = find<Label>("AtlasLabel_Energy");
     countdown_ = find<Label>("Label_Time");
     countTime();
-    schedule("countTime", 1, [this] { countTime(); });
+    // The gold too: the offer wall may pay after its dialog has closed.
+    schedule("countTime", 1, [this] { updateEnergyNum(); });
 
     return gold_ && map_.load(*root(), rules_.routeLayout);
 }
@@ -85,7 +86,7 @@ void LevelMapScene::startBattle() const {
 
 void LevelMapScene::menuCloseCallback() {
     user().soundPlay(sound::kBack);
-    Director::instance().replaceScene(ReadyScene::createScene(), transition::fade(kFadeSeconds));
+    fadeTo(ReadyScene::createScene());
 }
 
 void LevelMapScene::openEnergyDialog() {

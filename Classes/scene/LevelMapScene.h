@@ -19,7 +19,6 @@ public:
 
 protected:
     static constexpr int kDialogZ = 999;
-    static constexpr float kFadeSeconds = 1;
 
     /// What sets one screen apart from the other.
     struct Rules {

@@ -1,9 +1,10 @@
 #include "scene/LevelScene.h"
 
-#include "engine/scene/Director.h"
 #include "scene/ReadyScene.h"
 #include "ui/battle/Guider.h"
+#include "ui/dialogs/UIEndlessLayer.h"
 #include "ui/dialogs/WeaponNotArmLayer.h"
+#include "utils/Fade.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -11,6 +12,7 @@ namespace {
 
 /// Later levels are meant to be flown with a secondary weapon.
 constexpr int kLastUnarmedLevel = 5;
+constexpr int kLeaderboardZ = 10;
 
 }  // namespace
 
@@ -45,6 +47,13 @@ void LevelScene::menuStartCallback() {
     }
 }
 
+void LevelScene::menuIntoEventCallBack() {
+    UserData& user = *UserData::getInstance();
+    user.soundPlay(sound::kButton);
+    user.setGameMode(GameMode::Endless);
+    addChild(UIEndlessLayer::create(), kLeaderboardZ);
+}
+
 void LevelScene::remindOfWeapon() {
     const auto reminder = WeaponNotArmLayer::create();
     if (!reminder) return;
@@ -54,8 +63,7 @@ void LevelScene::remindOfWeapon() {
     }));
     reminder->setArmCallBack([] {
         UserData::getInstance()->soundPlay(sound::kButton);
-        Director::instance().replaceScene(ReadyScene::createSceneWithPopWeaponOn(),
-                                          transition::fade(kFadeSeconds));
+        fadeTo(ReadyScene::createSceneWithPopWeaponOn());
     });
     addChild(reminder, kDialogZ);
 }

@@ -11,6 +11,9 @@ public:
     static Ref<LevelScene> create() { return make<LevelScene>(); }
     LevelScene() : LevelMapScene(kRules) {}
 
+    /// Lays the endless mode's leaderboard over the map, for a button that the present layout does without.
+    void menuIntoEventCallBack();
+
 protected:
     void onEntryFinished() override;
     void menuStartCallback() override;

@@ -16,6 +16,7 @@
 #include "ui/Figures.h"
 #include "ui/dialogs/UIEndlessLayer.h"
 #include "ui/dialogs/UIRankLayer.h"
+#include "utils/Fade.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -26,7 +27,6 @@ constexpr char kTipFont[] = "fonts/tips.fnt";
 /// Its '.' and '/' are the two halves of a percent sign.
 constexpr char kPercentDigits[] = "ui/GameUi1/ui51.png";
 constexpr Size kPercentCell{21, 28};
-constexpr float kFadeSeconds = 1;
 constexpr int kBattleExtraSteps = 10;
 constexpr int kOpeningEndlessStages = 3;
 
@@ -126,10 +126,10 @@ void LoadScene::update(float /*dt*/) {
 
     if (armatures_.hasMore()) {
         logDebug("load exportJsons index = %d", armatures_.requested);
-        requestArmature(list_.armatures[armatures_.requested], armatures_);
+        requestArmature(list_.armatures[armatures_.requested++], &LoadScene::jsonAsyncCallback);
     } else if (images_.hasMore()) {
         logDebug("load Images index = %d", images_.requested);
-        requestImage(list_.images[images_.requested]);
+        requestImage(list_.images[images_.requested++]);
     } else if (extraStep_ < extraStepCount_) {
         doExtraLoad();
     }
@@ -140,15 +140,14 @@ void LoadScene::update(float /*dt*/) {
     }
 }
 
-void LoadScene::requestArmature(const std::string& file, Tally& tally) {
-    ++tally.requested;
-    ArmatureDataManager::instance().loadInBackground(file, whileAlive(this, [&tally] { ++tally.completed; }));
+void LoadScene::requestArmature(const std::string& file, void (LoadScene::*done)()) {
+    ArmatureDataManager::instance().loadInBackground(file,
+                                                     whileAlive(this, [this, done] { (this->*done)(); }));
 }
 
 void LoadScene::requestImage(const std::string& file) {
-    ++images_.requested;
     TextureCache::instance().loadInBackground(file,
-                                              whileAlive(this, [this](Texture*) { ++images_.completed; }));
+                                              whileAlive(this, [this](Texture*) { imageAsyncCallback(); }));
 }
 
 void LoadScene::doExtraLoad() {
@@ -161,7 +160,8 @@ void LoadScene::doExtraLoad() {
     } else if (extraStep_ == 2) {
         preloadBattleAudio();
     } else if (levelArmatures_.hasMore()) {
-        requestArmature(wanted.extract(wanted.begin()).value(), levelArmatures_);
+        ++levelArmatures_.requested;
+        requestArmature(wanted.extract(wanted.begin()).value(), &LoadScene::gameJsonAsyncCallback);
     }
 }
 
@@ -173,7 +173,7 @@ bool LoadScene::checkIsDone() {
 }
 
 void LoadScene::goNextScene() const {
-    Director::instance().replaceScene(createTarget(target_), transition::fade(kFadeSeconds));
+    fadeTo(createTarget(target_));
     if (target_ == SceneID::READY) UserData::getInstance()->musicPlay(sound::kMenuMusic);
 }
 

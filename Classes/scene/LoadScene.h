@@ -42,8 +42,11 @@ private:
         bool isDone() const { return completed == count; }
     };
 
-    void requestArmature(const std::string& file, Tally& tally);
+    void requestArmature(const std::string& file, void (LoadScene::*done)());
     void requestImage(const std::string& file);
+    void jsonAsyncCallback() { ++armatures_.completed; }
+    void imageAsyncCallback() { ++images_.completed; }
+    void gameJsonAsyncCallback() { ++levelArmatures_.completed; }
     /// What a battle needs beyond its list: the waves, then the audio, then the waves' armatures.
     void doExtraLoad();
     /// Also refreshes the percentage.

@@ -3,10 +3,10 @@
 #include "data/DataCenter.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
 #include "scene/SplashScene.h"
+#include "utils/Fade.h"
 
 namespace zorvanta {
 namespace {
@@ -25,7 +25,7 @@ void loadGame() {
 }
 
 void showSplash() {
-    Director::instance().replaceScene(SplashScene::createScene(), transition::fade(kFadeSeconds));
+    fadeTo(SplashScene::createScene(), kFadeSeconds);
 }
 
 }  // namespace

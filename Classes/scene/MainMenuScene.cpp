@@ -1,5 +1,6 @@
 #include "scene/MainMenuScene.h"
 
+#include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
 #include "scene/LoadScene.h"
 #include "ui/Figures.h"
@@ -24,12 +25,46 @@ constexpr char kGiftPack[] = "bujilibao3";
 constexpr int kDialogZ = 11;
 constexpr int kVersionZ = 25;
 constexpr int kPopUpZ = 9999;
+constexpr int kNoticeTag = 666;
+constexpr int kSignTag = 667;
+constexpr int kOfferTag = 668;
 
 constexpr int kBossGateLevel = 3;
 constexpr int kEndlessGateLevel = 6;
 
 AndroidInterface& platform() {
     return *AndroidInterface::getInstance();
+}
+
+void enterMode(GameMode mode) {
+    UserData::getInstance()->setGameMode(mode);
+    LoadScene::goTo(SceneID::READY);
+}
+
+void enterModeAfterLevel(GameMode mode, int level) {
+    if (UserData::getInstance()->currLevel() > level) return enterMode(mode);
+    platform().showToast(format("Unlock after level %d", level));
+}
+
+void menuStartCallback() {
+    enterMode(GameMode::Normal);
+}
+
+void menuBossCallback() {
+    enterModeAfterLevel(GameMode::Boss, kBossGateLevel);
+}
+
+void menuEndlessCallback() {
+    enterModeAfterLevel(GameMode::Endless, kEndlessGateLevel);
+}
+
+/// The leaderboard is the endless mode's front screen, and anyone may look at it.
+void menuRankCallback() {
+    enterMode(GameMode::Endless);
+}
+
+void menuCloseCallback() {
+    platform().exitGame();
 }
 
 void keyReleased(Key key) {
@@ -58,20 +93,17 @@ bool MainMenuScene::init() {
 }
 
 void MainMenuScene::bindButtons() {
-    onTap("Button_Exit", [] { platform().exitGame(); });
-
-    onClick("Button_Start", [] { enterMode(GameMode::Normal); });
-    onClick("Button_Boss", [] { enterMode(GameMode::Boss, kBossGateLevel); });
-    onClick("Button_Endless", [] { enterMode(GameMode::Endless, kEndlessGateLevel); });
-    // The leaderboard is the endless mode's front screen, and anyone may look at it.
-    onClick("Button_Rank", [] { enterMode(GameMode::Endless); });
-
-    onClick("Button_Pack", [this] { openOffer(nullptr); });
-    onClick("Button_Sign", [this] { requestSignIn(); });
-    onClick("Button_Notice", [this] { requestNotice(); });
-    onClick("Button_Setting", [this] { addChild(UISettingLayer::create(), kDialogZ); });
+    onTap("Button_Exit", menuCloseCallback);
+    onClick("Button_Start", menuStartCallback);
+    onClick("Button_Boss", menuBossCallback);
+    onClick("Button_Endless", menuEndlessCallback);
+    onClick("Button_Rank", menuRankCallback);
+    onClick("Button_Pack", [this] { UIChaozhiLayer::open(*this, nullptr, kOfferTag); });
+    onClick("Button_Sign", [this] { menuSignCallback(); });
+    onClick("Button_Notice", [this] { menuNoticeCallback(); });
+    onClick("Button_Setting", [this] { menuSettingCallback(); });
     onClick("Button_ContactUs", [this] { addChild(UIContactUsLayer::create(), kDialogZ); });
-    onClick("Button_About", [this] { addChild(UIServiceLayer::create(), kDialogZ); });
+    onClick("Button_About", [this] { menuAboutCallback(); });
     find("Button_About")->setVisible(false);
 }
 
@@ -109,53 +141,38 @@ void MainMenuScene::onExit() {
     platform().cancelBulletinDataRequest();
 }
 
-void MainMenuScene::enterMode(GameMode mode, int gateLevel) {
-    UserData& user = *UserData::getInstance();
-    if (gateLevel > 0 && user.currLevel() <= gateLevel) {
-        platform().showToast(format("Unlock after level %d", gateLevel));
-        return;
-    }
-    user.setGameMode(mode);
-    LoadScene::goTo(SceneID::READY);
+void MainMenuScene::menuSettingCallback() {
+    addChild(UISettingLayer::create(), kDialogZ);
+}
+
+void MainMenuScene::menuAboutCallback() {
+    addChild(UIServiceLayer::create(), kDialogZ);
 }
 
 void MainMenuScene::checkPop() {
     const UserData& user = *UserData::getInstance();
-    if (isOfferDue()) {
+    if (!offerShown_ && UIChaozhiLayer::isDueOnVisit(enterCount)) {
         offerShown_ = true;
-        openOffer(whileAlive(this, [this] { checkPop(); }));
+        UIChaozhiLayer::open(
+            *this, [this] { checkPop(); }, kOfferTag);
     } else if (!user.showPopSign() && !user.isGetTodayDailyAward()) {
-        requestSignIn();
+        menuSignCallback();
     } else if (!user.showPopNotice()) {
-        requestNotice();
+        menuNoticeCallback();
     }
 }
 
-bool MainMenuScene::isOfferDue() const {
-    return !offerShown_ && UIChaozhiLayer::isDueOnVisit(enterCount);
-}
-
-void MainMenuScene::openOffer(std::function<void()> afterClose) {
-    UIChaozhiLayer::open(*this, std::move(afterClose), kOfferTag);
-}
-
-void MainMenuScene::requestSignIn() {
+void MainMenuScene::menuSignCallback() {
     platform().getDateRequest(whileAlive(this, [this](const std::string& date) { dateCallBack(date); }));
 }
 
-void MainMenuScene::requestNotice() {
+void MainMenuScene::menuNoticeCallback() {
     platform().bulletinDataRequest(
         whileAlive(this, [this](const std::string& text) { noticeCallBack(text); }));
 }
 
 void MainMenuScene::dateCallBack(const std::string& date) {
-    UserData& user = *UserData::getInstance();
-    user.setShowPopSign(true);
-    user.setTodayByString(date);
-    const auto dialog = UISignLayer::create(whileAlive(this, [this] { checkPop(); }));
-    if (!dialog) return;
-    dialog->updateDay(user.getDailyDays());
-    showPopUp(dialog, kSignTag);
+    replaceDialog(UISignLayer::createForDate(date, [this] { signCallBack(); }), kPopUpZ, kSignTag);
 }
 
 void MainMenuScene::noticeCallBack(const std::string& notice) {
@@ -165,12 +182,7 @@ void MainMenuScene::noticeCallBack(const std::string& notice) {
     const auto board = UINoticeLayer::create();
     if (!board) return;
     board->updateNotice(user.getNoticeString());
-    showPopUp(board, kNoticeTag);
-}
-
-void MainMenuScene::showPopUp(Node* dialog, int tag) {
-    if (Node* earlier = getChildByTag(tag)) earlier->removeFromParent();
-    addChild(dialog, kPopUpZ, tag);
+    replaceDialog(board, kPopUpZ, kNoticeTag);
 }
 
 }  // namespace zorvanta

@@ -74,8 +74,6 @@ private:
     void showLoadout(UIReadyPopLayer::PopType type, int tag);
     void showFreeGold();
     void showRatingRequest();
-    void showSignIn(const std::string& serverDate);
-    void replaceDialog(Node* dialog, int zOrder, int tag);
 
     /// Of all hangars of this run, returns from the upgrade screen included.
     static inline int enterCount_ = 0;

@@ -1,9 +1,9 @@
 #include "scene/SplashScene.h"
 
-#include "engine/scene/Director.h"
 #include "logic/UserData.h"
 #include "scene/MainMenuScene.h"
 #include "ui/Figures.h"
+#include "utils/Fade.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -24,7 +24,7 @@ bool SplashScene::init() {
 
 void SplashScene::menuSplashCallback() {
     UserData::getInstance()->soundPlay(sound::kWelcome);
-    Director::instance().replaceScene(MainMenuScene::createScene(), transition::fade(kFadeSeconds));
+    fadeTo(MainMenuScene::createScene(), kFadeSeconds);
 }
 
 }  // namespace zorvanta

@@ -119,6 +119,10 @@ void UpgradeScene1::menuUpgradeCallback() {
         return;
     }
     user().soundPlay(sound::kUpgrade);
+    afterUpgrade();
+}
+
+void UpgradeScene1::afterUpgrade() {
     tracks_.at(selected_).celebrateLevel();
     updateShow();
     updateGold();

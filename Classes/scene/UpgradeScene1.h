@@ -20,6 +20,8 @@ public:
     void updateGold();
     /// Marks the tracks whose next level the player can afford.
     void updateButtonsStates();
+    /// For an owner that holds the screen as a child, where the back button would pop the wrong scene.
+    void closeAct() { removeFromParent(); }
 
 private:
     void onEntryFinished() override;
@@ -33,6 +35,8 @@ private:
 
     void menuSelectbuttonCallback(UpgradeType type);
     void menuUpgradeCallback();
+    /// Shows the new level, and what the gold that is left can buy.
+    void afterUpgrade();
     void menuCloseCallback();
     void GoldLessTurn();
 

@@ -4,8 +4,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "logic/UserData.h"
 #include "ui/TouchBlocker.h"
 #include "utils/GameHelper.h"
+#include "utils/ResourceNames.h"
 
 namespace zorvanta {
 namespace {
@@ -44,6 +46,11 @@ void Dialog::onEntryFinished() {
     // What the dialog sets up may measure the screen, so it comes before the dialog is shrunk.
     onOpen();
     if (!closing_) GameHelper::popShowAction(this);
+}
+
+void Dialog::dismiss() {
+    UserData::getInstance()->soundPlay(sound::kBack);
+    close();
 }
 
 void Dialog::close() {

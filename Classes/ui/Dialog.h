@@ -4,7 +4,8 @@
 
 namespace zorvanta {
 
-/// The base of all dialogs. From its first frame until it is gone it dims and blocks the whole screen.
+/// The base of all dialogs. From its first frame until it is gone it dims and blocks the whole screen,
+/// and a finger that was already down on what lies below loses its hold.
 class Dialog : public LayoutLayer {
 public:
     /// Pops the dialog out and removes it. From now on it takes no touches; closing it again does nothing.
@@ -14,6 +15,9 @@ public:
 protected:
     /// Loads the layout of that name.
     bool init(std::string_view layoutName);
+
+    /// Closes with the sound of going back.
+    void dismiss();
 
     /// The dialog has come on stage for the first time and is about to pop in.
     virtual void onOpen() {}

@@ -3,6 +3,13 @@
 #include "utils/ArmatureHelper.h"
 
 namespace zorvanta {
+namespace {
+
+void armatureMovementEvent(Armature& figure, MovementEvent event, const std::string& /*movement*/) {
+    if (event == MovementEvent::Complete) figure.removeFromParent();
+}
+
+}  // namespace
 
 Armature* addFigure(Node& parent, const std::string& name, Vec2 position, int zOrder,
                     const std::string& from) {
@@ -21,9 +28,7 @@ void playFigureOnce(Node& parent, const std::string& name, Vec2 position, int zO
     Armature* figure = addFigure(parent, name, position, zOrder);
     if (!figure) return;
     figure->playIndex(0, Loop::Once);
-    figure->setMovementHandler([](Armature& sender, MovementEvent event, const std::string&) {
-        if (event == MovementEvent::Complete) sender.removeFromParent();
-    });
+    figure->setMovementHandler(armatureMovementEvent);
 }
 
 Armature* addParkedFighter(Node& parent, const std::string& name, Vec2 position, int zOrder) {

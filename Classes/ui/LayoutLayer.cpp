@@ -11,6 +11,11 @@ bool LayoutLayer::initLayout(std::string_view name, int zOrder) {
     return root_;
 }
 
+void LayoutLayer::replaceDialog(Node* dialog, int zOrder, int tag) {
+    if (Node* older = getChildByTag(tag)) older->removeFromParent();
+    addChild(dialog, zOrder, tag);
+}
+
 Widget* LayoutLayer::onTap(std::string_view name, std::function<void()> handler) {
     Widget* widget = find(name);
     widget->onTap(std::move(handler));

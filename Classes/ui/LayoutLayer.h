@@ -27,6 +27,9 @@ protected:
     /// Loads the layout of that name and adds it to the layer.
     bool initLayout(std::string_view name, int zOrder = 0);
 
+    /// Adds a dialog in the place of any other child with that tag.
+    void replaceDialog(Node* dialog, int zOrder, int tag);
+
     /// Binds a tap on the named widget, and returns the widget.
     Widget* onTap(std::string_view name, std::function<void()> handler);
     template <class Self>

@@ -25,7 +25,8 @@ void waitForPrize(Player& player, const LuckyLayer& draw) {
 
 std::string amountUnderSelector(Player& player, const LuckyLayer& draw) {
     for (int slot = 1; slot <= LuckyData::kSlots; ++slot) {
-        if (draw.find(format("Image_Bg_%d", slot))->getPosition() == draw.find("Image_Select")->getPosition()) {
+        if (draw.find(format("Image_Bg_%d", slot))->getPosition() ==
+            draw.find("Image_Select")->getPosition()) {
             return player.read(format("AtlasLabel_Num_%d", slot));
         }
     }
@@ -58,9 +59,12 @@ TEST(LuckyDraw, SavesAndAnnouncesThePrizeThatTheSelectorStopsOn) {
         const char* amount;
     };
     const std::map<std::string, Prize> prizes = {
-        {"GetGold coinsx888", {888, 0, 0, 0, ".888"}},    {"GetGold coinsx1888", {1888, 0, 0, 0, ".1888"}},
-        {"GetGold coinsx5888", {5888, 0, 0, 0, ".5888"}}, {"GetN-bombx1", {0, 1, 0, 0, ".1"}},
-        {"GetShieldx1", {0, 0, 1, 0, ".1"}},              {"GetVitalityx1", {0, 0, 0, 1, ".1"}},
+        {"GetGold coinsx888", {888, 0, 0, 0, ".888"}},
+        {"GetGold coinsx1888", {1888, 0, 0, 0, ".1888"}},
+        {"GetGold coinsx5888", {5888, 0, 0, 0, ".5888"}},
+        {"GetN-bombx1", {0, 1, 0, 0, ".1"}},
+        {"GetShieldx1", {0, 0, 1, 0, ".1"}},
+        {"GetVitalityx1", {0, 0, 0, 1, ".1"}},
     };
     Player player(veteran().withGold(50000).withEnergy(UserData::kFullEnergy));
     const LuckyLayer& draw = openDraw(player);
@@ -98,6 +102,19 @@ TEST(LuckyDraw, APaidSpinCannotBeReplacedOrLeft) {
     player.tap("Button_Close");
     player.waitUntilGone<LuckyLayer>();
     EXPECT_TRUE(player.sees<ReadyScene>());
+}
+
+TEST(LuckyDraw, AFingerThatHeldTheBackButtonAllAlongCannotLeaveASpin) {
+    Player player(veteran().withGold(5000));
+    player.goTo<ReadyScene>();
+    const Vec2 back = player.find("Button_Back")->worldPosition();
+    player.press(back, 1);
+    player.tap("Button_Lucky");
+    player.tap("Button_One");
+    player.release(back, 1);
+    player.wait(1);
+    ASSERT_TRUE(player.sees<LuckyLayer>());
+    EXPECT_TRUE(player.find<LuckyLayer>()->isSpinning());
 }
 
 TEST(LuckyDraw, EveryDrawWinsOneSlotAtTheStatedOdds) {

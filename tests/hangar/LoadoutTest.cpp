@@ -52,6 +52,7 @@ TEST(Loadout, UnlockingCostsExactlyThePrice) {
         SCOPED_TRACE(item.button);
         player.profile().setOwnGolds(item.price - 1);
         open(player, item.button);
+        player.screenshot(format("hangar/loadout-%d", item.id));
         Widget& unlock = inRow(player, item.id, "Button_Unlock");
         EXPECT_EQ(goldIn(unlock), std::to_string(item.price));
 

@@ -45,7 +45,8 @@ TEST(LevelSelect, ATapOnAnOpenLevelStartsItForOneEnergyWithAnOwnedFighter) {
 TEST(LevelSelect, TwoFingersLiftedInOneFramePayOnce) {
     Player player(upTo(2).withEnergy(5));
     player.goTo<LevelScene>();
-    const Vec2 places[] = {player.find("Button_Go")->worldPosition(), player.find("Button_1")->worldPosition()};
+    const Vec2 places[] = {player.find("Button_Go")->worldPosition(),
+                           player.find("Button_1")->worldPosition()};
     for (const int finger : {0, 1}) player.press(places[finger], finger);
     for (const int finger : {0, 1}) {
         deliverInput({.type = InputEvent::Type::TouchEnded, .location = places[finger], .finger = finger});
@@ -126,14 +127,17 @@ TEST(LevelSelect, ADragMovesAllThreePlanesAndStartsNothing) {
     player.wait(2);
     const float percent = player.find<ScrollView>("ScrollView_Level")->getPercent();
     EXPECT_LT(percent, 97);
-    for (const ScrollView* view : player.findAll<ScrollView>()) EXPECT_NEAR(view->getPercent(), percent, 0.01);
+    for (const ScrollView* view : player.findAll<ScrollView>())
+        EXPECT_NEAR(view->getPercent(), percent, 0.01);
 }
 
-TEST(LevelSelect, TheCountdownTicksAndOnlyTheButtonLeadsBack) {
+TEST(LevelSelect, TheCountersKeepUpAndOnlyTheButtonLeadsBack) {
     Player player(veteran().withEnergy(3));
     player.goTo<LevelScene>();
+    player.profile().setOwnGolds(75);  // As the offer wall does, long after its dialog.
     player.wait(5.5f);
     EXPECT_EQ(player.read("Label_Time"), "09:54");
+    EXPECT_EQ(player.find<UICostItem>()->getGoldNum(), 75);
     player.pressKey(Key::Back);
     player.tap("Button_Back");
     player.waitFor<ReadyScene>();

@@ -8,16 +8,11 @@
 #include "scene/UpgradeScene1.h"
 #include "ui/dialogs/UIEndlessLayer.h"
 #include "ui/dialogs/UIRankLayer.h"
+#include "utils/Fade.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
 namespace {
-
-constexpr float kFadeSeconds = 1;
-
-void fadeTo(Ref<Scene> scene) {
-    Director::instance().replaceScene(std::move(scene), transition::fade(kFadeSeconds));
-}
 
 void goOn() {
     switch (UserData::getInstance()->getGameMode()) {

@@ -107,21 +107,9 @@ void ReadyScene::showRatingRequest() {
 
 void ReadyScene::guideEndCallback() {
     if (user().showPopSign() || user().isGetTodayDailyAward()) return;
-    AndroidInterface::getInstance()->getDateRequest(
-        whileAlive(this, [this](const std::string& date) { showSignIn(date); }));
-}
-
-void ReadyScene::showSignIn(const std::string& serverDate) {
-    user().setShowPopSign(true);
-    user().setTodayByString(serverDate);
-    const Ref<UISignLayer> calendar = UISignLayer::create([this] { updateGold(); });
-    if (calendar) calendar->updateDay(user().getDailyDays());
-    addChild(calendar, kDialogZ);
-}
-
-void ReadyScene::replaceDialog(Node* dialog, int zOrder, int tag) {
-    if (Node* older = getChildByTag(tag)) older->removeFromParent();
-    addChild(dialog, zOrder, tag);
+    AndroidInterface::getInstance()->getDateRequest(whileAlive(this, [this](const std::string& date) {
+        addChild(UISignLayer::createForDate(date, [this] { updateGold(); }), kDialogZ);
+    }));
 }
 
 }  // namespace zorvanta

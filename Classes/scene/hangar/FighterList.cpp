@@ -24,11 +24,15 @@ Vec2 parkingOffset(int heroId) {
 
 FighterList::FighterList(ListView& view, std::function<void(int)> onChoice)
     : view_(view), onChoice_(std::move(onChoice)) {
-    for (const auto& [id, topLevel] : DataCenter::getInstance()->getHeroDataMaxLevels()) addCard(id);
+    initSelectPlaneLayer();
     marker_ = addFigure(view_.content(), kMarker, {0, 0}, kMarkerZ);
-    updateLocks();
     highlight(UserData::getInstance()->getCurrHeroId());
     view_.onSelect([this](int index) { menuPlaneListviewCallBack(index); });
+}
+
+void FighterList::initSelectPlaneLayer() {
+    for (const auto& [id, topLevel] : DataCenter::getInstance()->getHeroDataMaxLevels()) addCard(id);
+    updateLocks();
 }
 
 void FighterList::addCard(int heroId) {

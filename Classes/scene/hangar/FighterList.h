@@ -18,6 +18,7 @@ public:
     void updateLocks();
 
 private:
+    void initSelectPlaneLayer();
     void addCard(int heroId);
     void menuPlaneListviewCallBack(int index);
     void highlight(int heroId);

@@ -32,11 +32,6 @@ void BuyEnergyLayer::menuBuyTenCallback() {
     reportPurchase(UserData::getInstance()->buyTenEnergy(), kPackSize);
 }
 
-void BuyEnergyLayer::menuCloseCallback() {
-    UserData::getInstance()->soundPlay(sound::kBack);
-    close();
-}
-
 void BuyEnergyLayer::reportPurchase(bool paid, int energy) {
     UserData::getInstance()->soundPlay(sound::kButton);
     if (!paid) {

@@ -13,7 +13,7 @@ public:
 private:
     void menuBuyOneCallback();
     void menuBuyTenCallback();
-    void menuCloseCallback();
+    void menuCloseCallback() { dismiss(); }
 
     void reportPurchase(bool paid, int energy);
     void updateEnergyNum();

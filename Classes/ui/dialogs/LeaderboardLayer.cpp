@@ -1,11 +1,11 @@
 #include "ui/dialogs/LeaderboardLayer.h"
 
-#include "engine/scene/Director.h"
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
 #include "scene/LoadScene.h"
 #include "scene/ReadyScene.h"
 #include "ui/Figures.h"
+#include "utils/Fade.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
@@ -20,7 +20,6 @@ constexpr char kStartGlow[] = "kaishitiaozhan";
 constexpr int kMedalRanks = 3;
 constexpr int kSampleRows = 17;
 constexpr float kNameDelay = 0.001f;
-constexpr float kFadeTime = 1;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void LeaderboardLayer::updateName() {
 }
 
 void LeaderboardLayer::goToHangar() {
-    Director::instance().replaceScene(ReadyScene::createScene(), transition::fade(kFadeTime));
+    fadeTo(ReadyScene::createScene());
 }
 
 void LeaderboardLayer::menuCloseCallback() {

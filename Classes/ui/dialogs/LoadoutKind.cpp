@@ -17,7 +17,7 @@ const std::string* firstLevelName(const Table<PairInt, Record>& table, int id) {
     return record ? &record->name : nullptr;
 }
 
-std::vector<LoadoutItem> weaponItems() {
+std::vector<LoadoutItem> initWeaponItems() {
     std::vector<LoadoutItem> items;
     for (const auto& [key, weapon] : DataCenter::getInstance()->getWeaponDatas()) {
         items.push_back(describe(weapon, weapon.damage.empty() ? 0 : weapon.damage.front()));
@@ -25,7 +25,7 @@ std::vector<LoadoutItem> weaponItems() {
     return items;
 }
 
-std::vector<LoadoutItem> wingmanItems() {
+std::vector<LoadoutItem> initWingmanItems() {
     const DataCenter& data = *DataCenter::getInstance();
     std::vector<LoadoutItem> items;
     for (const auto& [id, topLevel] : data.getWingmanDataMaxLevels()) {
@@ -42,7 +42,7 @@ std::vector<LoadoutItem> wingmanItems() {
 const LoadoutKind kWeaponLoadout{
     .title = "Image_Weapon",
     .emblem = "Image_We",
-    .items = weaponItems,
+    .items = initWeaponItems,
     .boughtName = [](int id) { return firstLevelName(DataCenter::getInstance()->getWeaponDatas(), id); },
     .isOwned = &UserData::isUnlockWeapon,
     .armedId = &UserData::getCurrWeaponId,
@@ -55,7 +55,7 @@ const LoadoutKind kWeaponLoadout{
 const LoadoutKind kWingmanLoadout{
     .title = "Image_Wingman",
     .emblem = "Image_Wi",
-    .items = wingmanItems,
+    .items = initWingmanItems,
     .boughtName = [](int id) { return firstLevelName(DataCenter::getInstance()->getWingmanDatas(), id); },
     .isOwned = &UserData::isUnlockWingman,
     .armedId = &UserData::getCurrWingmanId,

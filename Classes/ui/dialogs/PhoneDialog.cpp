@@ -20,9 +20,4 @@ void PhoneDialog::dial() {
     AndroidInterface::getInstance()->callPhone(number);
 }
 
-void PhoneDialog::menuCloseCallback() {
-    UserData::getInstance()->soundPlay(sound::kBack);
-    close();
-}
-
 }  // namespace zorvanta

@@ -11,7 +11,7 @@ protected:
     void dial();
 
 private:
-    void menuCloseCallback();
+    void menuCloseCallback() { dismiss(); }
 };
 
 }  // namespace zorvanta

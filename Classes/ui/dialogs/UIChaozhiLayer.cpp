@@ -40,23 +40,26 @@ bool UIChaozhiLayer::init() {
 }
 
 void UIChaozhiLayer::menuBackCallback() {
-    UserData::getInstance()->soundPlay(sound::kBack);
-    close();
-    notifyOpener();
+    dismiss();
+    if (callback_) callback_();
     AndroidInterface::getInstance()->getCurrTapjoyMoney();
 }
 
 void UIChaozhiLayer::menuFreeCallback() {
     logDebug("------- menuFreeCallback ------------");
     UserData::getInstance()->soundPlay(sound::kButton);
-    AndroidInterface::getInstance()->showTapjoyOffers(whileAlive(this, [this] {
-        logDebug("------- menuFreeCallback -------1-----");
-        notifyOpener();
-    }));
+    AndroidInterface::getInstance()->showTapjoyOffers(whileAlive(this, [this] { reportCredit(); }));
 }
 
-void UIChaozhiLayer::notifyOpener() const {
-    if (callback_) callback_();
+void UIChaozhiLayer::reportCredit() const {
+    const auto trace = [](int step) { logDebug("------- menuFreeCallback -------%d-----", step); };
+    trace(1);
+    if (callback_) {
+        trace(2);
+        callback_();
+        trace(3);
+    }
+    trace(4);
 }
 
 }  // namespace zorvanta

@@ -26,7 +26,7 @@ public:
 private:
     void menuBackCallback();
     void menuFreeCallback();
-    void notifyOpener() const;
+    void reportCredit() const;
 
     Callback callback_;
 };

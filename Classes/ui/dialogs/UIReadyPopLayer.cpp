@@ -14,7 +14,7 @@ namespace {
 
 /// Pays for the tutorial's wingman.
 constexpr int kTutorialGift = 7000;
-constexpr Vec2 kPriceOffset{12, -34};
+constexpr Vec2 kPriceOffset{34, -22};
 
 UserData& user() {
     return *UserData::getInstance();
@@ -73,16 +73,17 @@ void UIReadyPopLayer::addItemRow(const LoadoutItem& item) {
 }
 
 void UIReadyPopLayer::updateItemStates() {
-    const int armedId = (user().*kind_.armedId)();
-    for (Widget* row : list_->getRows()) {
-        const bool owned = (user().*kind_.isOwned)(row->getTag());
-        const bool armed = owned && row->getTag() == armedId;
-        row->find("Button_Unlock")->setVisible(!owned);
-        row->find("Image_num")->setVisible(!owned);
-        row->find("Button_Arm")->setVisible(owned && !armed);
-        row->find("Label_Armed")->setVisible(armed);
-        row->find("Image_Armed")->setVisible(armed);
-    }
+    for (Widget* row : list_->getRows()) updateItemState(*row);
+}
+
+void UIReadyPopLayer::updateItemState(Widget& row) const {
+    const bool owned = (user().*kind_.isOwned)(row.getTag());
+    const bool armed = owned && row.getTag() == (user().*kind_.armedId)();
+    row.find("Button_Unlock")->setVisible(!owned);
+    row.find("Image_num")->setVisible(!owned);
+    row.find("Button_Arm")->setVisible(owned && !armed);
+    row.find("Label_Armed")->setVisible(armed);
+    row.find("Image_Armed")->setVisible(armed);
 }
 
 void UIReadyPopLayer::menuArmCallback(int id) {
@@ -118,8 +119,7 @@ void UIReadyPopLayer::completeUnlock(int id) {
 }
 
 void UIReadyPopLayer::menuCloseCallback() {
-    user().soundPlay(sound::kBack);
-    close();
+    dismiss();
     ReadyScene* screen = hangar();
     if (screen && user().getGuideMark() == GuideMark::WingmanClose) {
         Guider::showGuide(screen, GuideMark::WeaponTip,

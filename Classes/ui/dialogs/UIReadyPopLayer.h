@@ -29,8 +29,9 @@ private:
 
     void changeTitle();
     void addItemRow(const LoadoutItem& item);
-    /// Shows in every row whether its item is locked, owned or armed.
     void updateItemStates();
+    /// Shows whether the row's item is locked, owned or armed.
+    void updateItemState(Widget& row) const;
 
     void menuArmCallback(int id);
     void menuUnlockCallback(int id);

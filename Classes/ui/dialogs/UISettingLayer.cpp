@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "logic/UserData.h"
-#include "utils/ResourceNames.h"
 
 namespace zorvanta {
 namespace {
@@ -68,11 +67,6 @@ void UISettingLayer::showSettings() {
     for (const Switch& setting : kSwitches) {
         find<CheckBox>(setting.checkBox)->setSelected((UserData::getInstance()->*setting.isOn)());
     }
-}
-
-void UISettingLayer::menuCloseCallback() {
-    UserData::getInstance()->soundPlay(sound::kBack);
-    close();
 }
 
 }  // namespace zorvanta

@@ -13,7 +13,7 @@ public:
 private:
     void onOpen() override { showSettings(); }
     void showSettings();
-    void menuCloseCallback();
+    void menuCloseCallback() { dismiss(); }
 };
 
 }  // namespace zorvanta

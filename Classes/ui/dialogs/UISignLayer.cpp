@@ -10,6 +10,16 @@ constexpr int kDays = 7;
 
 }  // namespace
 
+Ref<UISignLayer> UISignLayer::createForDate(const std::string& date,
+                                            const std::function<void()>& closeCallback) {
+    UserData& profile = *UserData::getInstance();
+    profile.setShowPopSign(true);
+    profile.setTodayByString(date);
+    Ref<UISignLayer> dialog = create(closeCallback);
+    if (dialog) dialog->updateDay(profile.getDailyDays());
+    return dialog;
+}
+
 bool UISignLayer::init() {
     if (!Dialog::init("SignLayer")) return false;
     closeButton_ = onTap("Button_Close", &UISignLayer::menuCloseCallback);
@@ -42,9 +52,8 @@ void UISignLayer::menuSignCallback() {
 }
 
 void UISignLayer::menuCloseCallback() {
-    UserData::getInstance()->soundPlay(sound::kBack);
     if (closeCallback_) closeCallback_();
-    close();
+    dismiss();
 }
 
 }  // namespace zorvanta

@@ -12,10 +12,13 @@ public:
     static Ref<UISignLayer> create(const std::function<void()>& closeCallback) {
         return make<UISignLayer>(closeCallback);
     }
+    /// Takes the server's date for today and shows its day of the streak. The dialog then counts as shown.
+    static Ref<UISignLayer> createForDate(const std::string& date,
+                                          const std::function<void()>& closeCallback);
     explicit UISignLayer(std::function<void()> closeCallback) : closeCallback_(std::move(closeCallback)) {}
     bool init() override;
 
-    /// Marks that day of the streak, from 1 to 7, as today. The opener calls this after `create`.
+    /// Marks that day of the streak, from 1 to 7, as today.
     void updateDay(int day);
 
 private:

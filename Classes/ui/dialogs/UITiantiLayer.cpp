@@ -13,11 +13,6 @@ bool UITiantiLayer::init() {
     return true;
 }
 
-void UITiantiLayer::menuCloseCallback() {
-    UserData::getInstance()->soundPlay(sound::kBack);
-    close();
-}
-
 void UITiantiLayer::menuGoCallback() {
     UserData& profile = *UserData::getInstance();
     profile.soundPlay(sound::kButton);

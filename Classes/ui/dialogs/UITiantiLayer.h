@@ -11,7 +11,7 @@ public:
     bool init() override;
 
 private:
-    void menuCloseCallback();
+    void menuCloseCallback() { dismiss(); }
     void menuGoCallback();
 };
 

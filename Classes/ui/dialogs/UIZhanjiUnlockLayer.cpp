@@ -33,9 +33,8 @@ bool UIZhanjiUnlockLayer::init() {
 }
 
 void UIZhanjiUnlockLayer::menuBackCallback() {
-    UserData::getInstance()->soundPlay(sound::kBack);
     UmengHelper::eventRecord("buy_BaoFeng_back");
-    close();
+    dismiss();
 }
 
 void UIZhanjiUnlockLayer::menuGoCallback() {
