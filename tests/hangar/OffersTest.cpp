@@ -19,7 +19,12 @@ void mash(Player& player, std::string_view first, std::string_view second) {
     player.press(other, 1);
     player.release(one, 0);
     player.release(other, 1);
-    if (player.sees(second)) player.tap(*player.find(second));
+    if (const Widget* button = player.find(second)) {
+        // Within one frame, or the shrinking dialog would pull the button from under the finger.
+        for (const auto type : {InputEvent::Type::TouchBegan, InputEvent::Type::TouchEnded}) {
+            deliverInput({.type = type, .location = button->worldPosition()});
+        }
+    }
     player.wait(kMoment);
 }
 
