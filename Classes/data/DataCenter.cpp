@@ -109,19 +109,28 @@ void DataCenter::loadBossLevelData(int level) {
 }
 
 void DataCenter::loadEndlessLevelData(int stage) {
-    levelData_ = readWaves(kEndlessFamily, stage);
+    levelData_ = endlessStage(stage);
 }
 
 void DataCenter::loadEndlessLevelData(int first, int last) {
     levelData_.clear();
     for (int stage = first; stage <= last; ++stage) {
         const int shift = levelData_.empty() ? 0 : levelData_.rbegin()->first;
-        for (auto& [number, spawns] : readWaves(kEndlessFamily, stage)) {
+        for (auto& [number, spawns] : endlessStage(stage)) {
             const int waveId = saturatingAdd(shift, number);
             for (WaveData& spawn : spawns) spawn.waveId = waveId;
             levelData_[waveId] = std::move(spawns);
         }
     }
+}
+
+void DataCenter::preloadEndlessStages(int count) {
+    for (int stage = 1; stage <= count; ++stage) endlessStages_[stage] = endlessStage(stage);
+}
+
+WaveTable DataCenter::endlessStage(int stage) const {
+    const auto known = endlessStages_.find(stage);
+    return known == endlessStages_.end() ? readWaves(kEndlessFamily, stage) : known->second;
 }
 
 void DataCenter::calculateCurrLevelDataAnimations() {

@@ -76,6 +76,8 @@ public:
     void loadEndlessLevelData(int stage);
     /// Joins the stages, each one's waves numbered on from the stage before.
     void loadEndlessLevelData(int first, int last);
+    /// Reads all the endless stages, so that the two loads above need no file while a battle runs.
+    void preloadEndlessStages(int count);
     WaveTable& getLevelData() { return levelData_; }
 
     /// Lists the armature files that the waves need. Whoever preloads them takes them off the list.
@@ -87,6 +89,7 @@ private:
     DataCenter() = default;
 
     void findMaxHeroData();
+    WaveTable endlessStage(int stage) const;
 
     Table<int, BulletData> bulletDatas_{"Bullets"};
     Table<int, LauncherData> launcherDatas_{"Launchers"};
@@ -112,6 +115,7 @@ private:
     Table<PairInt, LevelMissionData> levelMissionDatas_{"LevelMissions"};
 
     WaveTable levelData_;
+    std::map<int, WaveTable> endlessStages_;
     std::set<std::string> levelLoadAniDatas_;
 };
 

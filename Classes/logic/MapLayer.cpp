@@ -2,8 +2,10 @@
 
 #include "data/DataCenter.h"
 #include "engine/armature/ArmatureDataManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Layout.h"
+#include "logic/UserData.h"
 #include "utils/ResourceNames.h"
 #include "utils/Shake.h"
 
@@ -24,6 +26,13 @@ constexpr float kCalmSeconds = 2;
 void MapLayer::shakeAction() {
     ground().stopAllActions();
     ground().runAction(Shake::create(kShakeSeconds, kShakeStrength.x, kShakeStrength.y));
+}
+
+void MapLayer::preloadChange(const MapData& map) {
+    for (const std::string& layout : {map.midLayer, map.fgLayer}) {
+        if (layout != kNoResource) readLayout(pathOf(layout));
+    }
+    if (map.sound != kNoResource) Audio::instance().preloadMusic(UserData::soundFile(map.sound));
 }
 
 void MapLayer::startChangeMap(int level, std::function<void()> callback) {

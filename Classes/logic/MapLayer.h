@@ -15,6 +15,8 @@ public:
 
     void shakeAction();
 
+    /// Reads a map's layouts and music, so that a change to it need only fetch pictures.
+    static void preloadChange(const MapData& map);
     /// Loads, in the background, the armatures that `DataCenter` has listed and the map of a campaign level.
     /// Then it fades that map in, and calls back a little later.
     void startChangeMap(int level, std::function<void()> callback);

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Layout.h"
 #include "logic/UserData.h"
 #include "utils/ResourceNames.h"
@@ -46,6 +47,8 @@ void ScrollingMap::loadPicture(const std::string& file) {
     picture->getTexture()->setRepeating(true, true);
 
     if (picture_) {
+        // An endless run passes through every place, and their pictures are the largest there are.
+        TextureCache::instance().drop(picture_->getTexture());
         picture->setOpacity(0);
         picture->runAction(act::fadeIn(kCrossFadeSeconds));
         picture_->runAction(act::sequence({act::fadeOut(kCrossFadeSeconds), act::removeSelf()}));

@@ -31,7 +31,17 @@ int reduced(int value, float rate, float dt) {
     return static_cast<int>(static_cast<float>(value) - rate * dt);
 }
 
+Ref<Widget> loadFormation(int number) {
+    return loadLayout(format("ui/DiamondScene/DiamondScene_%d.json", number));
+}
+
 }  // namespace
+
+void DiamondScene::preload() {
+    SpriteFrameCache::instance().addSheet(kDiamondSheet);
+    SpriteFrameCache::instance().resolve(kWarpTunnel);
+    for (int number = 1; number <= kFormations; ++number) loadFormation(number);
+}
 
 bool DiamondScene::init() {
     SpriteFrameCache::instance().addSheet(kDiamondSheet);
@@ -58,7 +68,7 @@ bool DiamondScene::addBackground() {
 
 bool DiamondScene::addFormation() {
     const int number = nextRandom() % kFormations + 1;
-    formation_ = addChild(loadLayout(format("ui/DiamondScene/DiamondScene_%d.json", number)));
+    formation_ = addChild(loadFormation(number));
     if (!formation_) return false;
 
     const std::vector<Ref<Node>> placeholders = formation_->getChildren();

@@ -16,6 +16,8 @@ class DiamondScene : public Layer {
 public:
     static Ref<Scene> createScene() { return Scene::holding(create()); }
     static Ref<DiamondScene> create() { return make<DiamondScene>(); }
+    /// Loads what the stage may show, so that opening it reads no file.
+    static void preload();
     bool init() override;
 
     const Node& getHero() const { return *hero_; }

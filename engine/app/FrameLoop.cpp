@@ -6,6 +6,7 @@
 
 #include "engine/app/SdlInput.h"
 #include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -63,7 +64,9 @@ void FrameLoop::setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
     if (inBackground) {
         application_.didEnterBackground();
+        Audio::instance().sleep();
     } else {
+        Audio::instance().wake();
         application_.willEnterForeground();
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/audio/Mixer.h"
@@ -63,8 +64,26 @@ void Audio::resumeAllEffects() {
     if (mixer_) Mix_Resume(kAllChannels);
 }
 
+void Audio::sleep() {
+    if (!mixer_) return;
+    musicPosition_ = Mix_PlayingMusic() ? std::optional(Mix_GetMusicPosition(nullptr)) : std::nullopt;
+    mixer_->closeDevice();
+    sleeper_ = std::move(mixer_);
+}
+
+void Audio::wake() {
+    std::unique_ptr<Mixer> sleeper = std::move(sleeper_);
+    if (!sleeper || !Mixer::openDevice()) return;
+    mixer_ = std::move(sleeper);
+    if (!musicPosition_ || music_.path.empty()) return;
+    Mix_FadeInMusicPos(mixer_->music(music_.path), music_.loops ? kForever : 1, 0,
+                       std::max(*musicPosition_, 0.0));
+    if (music_.paused) Mix_PauseMusic();
+}
+
 void Audio::close() {
     mayOpen_ = false;
+    sleeper_.reset();
     mixer_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Immortal.h"
@@ -38,6 +39,11 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
 
+    /// Gives the device back, for even a silent one keeps a thread busy. Effects that are sounding end.
+    void sleep();
+    /// Takes the device again, with the music where and as it was left.
+    void wake();
+
     /// Closes the device for good. Files are still looked for and the calls still counted, but nothing is
     /// decoded, which is how tests of the game run.
     void close();
@@ -59,6 +65,9 @@ private:
     bool isPresent(const std::string& path);
 
     std::unique_ptr<Mixer> mixer_;
+    /// The mixer while it has no device, and how many seconds into the music it was, if any played.
+    std::unique_ptr<Mixer> sleeper_;
+    std::optional<double> musicPosition_;
     bool mayOpen_ = true;
     MusicState music_;
     std::map<std::string, bool> presence_;

@@ -35,12 +35,22 @@ bool isPlaying(int channel, const Mix_Chunk* samples) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open() {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+    return openDevice() ? std::make_unique<Mixer>() : nullptr;
+}
+
+bool Mixer::openDevice() {
+    // No change of format is allowed, so that decoded effects suit whichever device is opened next.
+    if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples, nullptr, 0) != 0) {
         logWarning("No sound device, so there will be no sound: %s", Mix_GetError());
-        return nullptr;
+        return false;
     }
     Mix_AllocateChannels(kChannelCount);
-    return std::make_unique<Mixer>();
+    return true;
+}
+
+void Mixer::closeDevice() {
+    for (auto& [path, piece] : pieces_) piece.stream.reset();
+    Mix_CloseAudio();
 }
 
 Mixer::~Mixer() {
@@ -56,7 +66,10 @@ Mix_Music* Mixer::music(const std::string& path) {
     Piece& piece = entry->second;
     if (std::optional<std::string> bytes = isNew ? readFile(path) : std::nullopt) {
         piece.bytes = std::move(*bytes);
+    }
+    if (!piece.stream && !piece.bytes.empty()) {
         piece.stream.reset(reportingFailure(Mix_LoadMUS_RW(streamOver(piece.bytes), SDL_TRUE), path));
+        if (!piece.stream) piece.bytes.clear();
     }
     return piece.stream.get();
 }

@@ -16,6 +16,11 @@ class Mixer {
 public:
     /// Null, with a warning, when there is no device.
     static std::unique_ptr<Mixer> open();
+
+    /// What has been loaded outlasts the device. Nothing else may be called until it is open again.
+    void closeDevice();
+    static bool openDevice();
+
     ~Mixer();
 
     /// Both load a file once, and give null for one that does not decode.

@@ -16,6 +16,7 @@ struct Settings {
     fs::path resourceRoot;
     std::vector<fs::path> searchPaths{fs::path()};
     DecodeHook decode;
+    FileWatcher watcher;
     fs::path dataDirectory;
 };
 
@@ -28,6 +29,7 @@ Settings currentSettings() {
 }
 
 std::optional<fs::path> locate(const Settings& settings, std::string_view path) {
+    if (settings.watcher) settings.watcher(path);
     for (const fs::path& folder : settings.searchPaths) {
         fs::path candidate = settings.resourceRoot / folder / path;
         std::error_code ignored;
@@ -87,6 +89,11 @@ void prependSearchPath(fs::path folder) {
 void setDecodeHook(DecodeHook hook) {
     const std::scoped_lock lock(settingsMutex);
     immortal<Settings>().decode = std::move(hook);
+}
+
+void setFileWatcher(FileWatcher watcher) {
+    const std::scoped_lock lock(settingsMutex);
+    immortal<Settings>().watcher = std::move(watcher);
 }
 
 void setDataDirectory(fs::path folder) {

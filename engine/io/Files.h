@@ -28,6 +28,10 @@ void prependSearchPath(std::filesystem::path folder);
 using DecodeHook = std::function<std::optional<std::string>(std::string bytes)>;
 void setDecodeHook(DecodeHook hook);
 
+/// Is told of every resource file that is looked for, on the thread that looks.
+using FileWatcher = std::function<void(std::string_view path)>;
+void setFileWatcher(FileWatcher watcher);
+
 /// The folder for what is kept between runs; it is made if need be. While it is empty, nothing is kept.
 void setDataDirectory(std::filesystem::path folder);
 std::filesystem::path dataDirectory();

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL_video.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -24,7 +26,8 @@ GLuint upload(const Image& image) {
 }  // namespace
 
 Texture::Texture(Image image)
-    : size_{static_cast<float>(image.width()) / kPixelsPerUnit, static_cast<float>(image.height()) / kPixelsPerUnit},
+    : size_{static_cast<float>(image.width()) / kPixelsPerUnit,
+            static_cast<float>(image.height()) / kPixelsPerUnit},
       pixels_(std::move(image)) {
     // The upload belongs to the loading screen, not to the frame of the battle that first shows the picture.
     if (hasGlContext()) bind();
@@ -35,13 +38,25 @@ Texture::~Texture() {
 }
 
 Rect Texture::uvOf(const Rect& area) const {
-    return {area.x / size_.width, area.y / size_.height, area.width / size_.width, area.height / size_.height};
+    return {area.x / size_.width, area.y / size_.height, area.width / size_.width,
+            area.height / size_.height};
 }
 
 void Texture::setRepeating(bool across, bool down) {
     repeatsAcross_ = across;
     repeatsDown_ = down;
     wrapStale_ = true;
+}
+
+void Texture::write(int x, int y, const Image& part) {
+    if (glName_ == 0) {
+        for (int row = 0; row < part.height(); ++row)
+            std::ranges::copy(part.row(row), pixels_.row(y + row).begin() + x);
+        return;
+    }
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.width(), part.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    part.pixels().data());
 }
 
 void Texture::bind() const {

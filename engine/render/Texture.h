@@ -25,6 +25,9 @@ public:
     /// Whether the picture repeats beyond its edges; otherwise its outermost pixels go on.
     void setRepeating(bool across, bool down);
 
+    /// Replaces the pixels of a part, whose top left is (x, y) in pixels. The part must lie inside.
+    void write(int x, int y, const Image& part);
+
     /// Makes this the texture that GL draws with. For the renderer.
     void bind() const;
 

@@ -42,6 +42,10 @@ void TextureCache::dropUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
+void TextureCache::drop(const Texture* texture) {
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
 Texture* TextureCache::keep(const std::string& file, std::optional<Image> image) {
     // A plain load may have overtaken the one in the background.
     if (Texture* cached = find(file)) return cached;

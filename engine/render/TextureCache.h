@@ -25,6 +25,8 @@ public:
 
     /// Lets go of the textures that nothing else holds.
     void dropUnused();
+    /// Lets go of one, which is then freed with its last user.
+    void drop(const Texture* texture);
 
 private:
     Texture* keep(const std::string& file, std::optional<Image> image);

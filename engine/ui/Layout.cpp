@@ -161,6 +161,10 @@ void listPictures(const Json& widget, std::vector<std::string>& pictures) {
 
 }  // namespace
 
+void readLayout(const std::string& path) {
+    expanded(path);
+}
+
 void preloadLayout(const std::string& path, std::function<void()> done) {
     std::vector<std::string> pictures;
     if (const Expanded& layout = expanded(path)) listPictures(Json(layout.get()), pictures);

@@ -22,6 +22,9 @@ Ref<Widget> loadLayout(const std::string& path);
 /// Layout files are read once and remembered; this has them read again.
 void forgetLayouts();
 
+/// Reads a layout without building it or loading its pictures.
+void readLayout(const std::string& path);
+
 /// Reads a layout now and its widgets' pictures in the background, so that `loadLayout` need not. Calls back
 /// exactly once, in a later frame, whatever becomes of the files.
 void preloadLayout(const std::string& path, std::function<void()> done);

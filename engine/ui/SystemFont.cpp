@@ -6,8 +6,8 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -24,11 +24,6 @@ constexpr Face kFaces[] = {
 
 constexpr float kLargestSize = 100;
 constexpr float kWidestOutline = 8;
-/// Characters are rendered a page at a time, when the first of them is drawn.
-constexpr char32_t kCharactersPerPage = 128;
-constexpr int kPageWidth = 1024;
-/// Between the glyphs of a page, so that filtering does not reach a neighbour.
-constexpr int kGap = 2;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -51,30 +46,7 @@ Image render(TTF_Font& font, char32_t character) {
     return surface ? Image::fromSurface(*surface).value_or(Image()) : Image();
 }
 
-/// Lays pictures out in rows on one page, and tells where each went, in units.
-Image pack(const std::vector<Image>& pictures, std::vector<Rect>& places) {
-    std::vector<std::pair<int, int>> corners;
-    int x = kGap, y = kGap, bottom = 0;
-    for (const Image& picture : pictures) {
-        if (x + picture.width() + kGap > kPageWidth) std::tie(x, y) = std::pair(kGap, bottom);
-        corners.emplace_back(x, y);
-        x += picture.width() + kGap;
-        bottom = std::max(bottom, y + picture.height() + kGap);
-    }
-    Image page(kPageWidth, bottom);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const auto [left, top] = corners[i];
-        const Image& picture = pictures[i];
-        for (int row = 0; row < picture.height(); ++row) {
-            std::ranges::copy(picture.row(row), page.row(top + row).begin() + left);
-        }
-        places.push_back({left / kPixelsPerUnit, top / kPixelsPerUnit, picture.width() / kPixelsPerUnit,
-                          picture.height() / kPixelsPerUnit});
-    }
-    return page;
-}
-
-/// A TrueType face at one size, with or without an outline.
+/// A TrueType face at one size, with or without an outline. A character is rendered when it is first drawn.
 class SystemFont : public Font {
 public:
     SystemFont(FontHandle fill, FontHandle outline) : fill_(std::move(fill)), outline_(std::move(outline)) {}
@@ -91,8 +63,9 @@ public:
     Glyph glyph(char32_t character, GlyphLayer layer) override {
         if (layer == GlyphLayer::Outline && !outline_) return {};
         const Key key{metrics(character).shownAs, layer};
-        if (!glyphs_.contains(key)) renderPage(key.first - key.first % kCharactersPerPage);
-        return glyphs_[key];
+        const auto [entry, isNew] = glyphs_.try_emplace(key);
+        if (isNew) entry->second = addToAtlas(key.first, *faceFor(layer));
+        return entry->second;
     }
 
 private:
@@ -120,34 +93,15 @@ private:
 
     TTF_Font* faceFor(GlyphLayer layer) const { return (layer == GlyphLayer::Fill ? fill_ : outline_).get(); }
 
-    void renderPage(char32_t first) {
-        std::vector<Key> keys;
-        std::vector<Image> pictures;
-        for (char32_t character = std::max(first, U' '); character < first + kCharactersPerPage;
-             ++character) {
-            for (const GlyphLayer layer : {GlyphLayer::Outline, GlyphLayer::Fill}) {
-                if (!faceFor(layer) || metrics(character).shownAs != character) continue;
-                keys.emplace_back(character, layer);
-                pictures.push_back(render(*faceFor(layer), character));
-            }
-        }
-        std::vector<Rect> places;
-        const Texture* page = pages_.emplace_back(Texture::create(pack(pictures, places)));
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const auto [character, layer] = keys[i];
-            const Rect& place = places[i];
-            const Vec2 reach =
-                (metrics(character).overhang + Vec2(TTF_GetFontOutline(faceFor(layer)))) / kPixelsPerUnit;
-            glyphs_[keys[i]] = {
-                page, page->uvOf(place), {-reach.x, reach.y - place.height, place.width, place.height}};
-        }
+    Glyph addToAtlas(char32_t character, TTF_Font& face) const {
+        const Vec2 reach = (metrics(character).overhang + Vec2(TTF_GetFontOutline(&face))) / kPixelsPerUnit;
+        return GlyphAtlas::instance().add(render(face, character), {-reach.x, reach.y});
     }
 
     FontHandle fill_;
     FontHandle outline_;
     mutable std::map<char32_t, Metrics> metrics_;
     std::map<Key, Glyph> glyphs_;
-    std::vector<Ref<Texture>> pages_;
 };
 
 }  // namespace
@@ -162,20 +116,20 @@ std::shared_ptr<Font> Font::system(std::string_view face, float size, float outl
     }
     const int pixels = toPixels(size);
     const int outlinePixels = toPixels(outline);
-    using Cache = std::map<std::tuple<std::string_view, int, int>, std::weak_ptr<SystemFont>>;
+    // Fonts are kept for good, as their characters are in the atlas.
+    using Cache = std::map<std::tuple<std::string_view, int, int>, std::shared_ptr<SystemFont>>;
     auto& cached = immortal<Cache>()[{known->name, pixels, outlinePixels}];
-    if (const auto font = cached.lock()) return font;
+    if (cached) return cached;
 
     FontHandle fill = open(known->file, pixels, 0);
     if (!fill) {
         logError("%s: %s", known->file, TTF_GetError());
         return nullptr;
     }
-    const auto font = std::make_shared<SystemFont>(
-        std::move(fill),
-        outlinePixels > 0 ? open(known->file, pixels, outlinePixels) : FontHandle(nullptr, TTF_CloseFont));
-    cached = font;
-    return font;
+    cached = std::make_shared<SystemFont>(std::move(fill), outlinePixels > 0
+                                                               ? open(known->file, pixels, outlinePixels)
+                                                               : FontHandle(nullptr, TTF_CloseFont));
+    return cached;
 }
 
 }  // namespace engine

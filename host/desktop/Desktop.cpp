@@ -1,5 +1,7 @@
 #include "host/desktop/Desktop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -24,6 +26,14 @@ constexpr float kStageWidth = 480;
 constexpr float kShortestStage = 720;
 constexpr float kTallestStage = 1067;
 
+/// Left to itself, malloc learns from the first large picture to keep such blocks when they are freed, and
+/// the program would stay as large as its busiest screens together.
+void returnLargeBlocksToSystem() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * kMegabyte);
+}
+
 void useResources(const std::filesystem::path& folder) {
     std::error_code ignored;
     if (!std::filesystem::is_directory(folder / "Data", ignored)) {
@@ -35,7 +45,8 @@ void useResources(const std::filesystem::path& folder) {
 /// Points the game at the given host or, without one, at a server that it starts and returns.
 std::unique_ptr<LocalServer> connectToServer(const std::string& remoteHost) {
     const bool isLocal = remoteHost.empty();
-    zorvanta::AndroidInterface::getInstance()->setServerHost(isLocal ? LocalServer::kDefaultAddress : remoteHost);
+    zorvanta::AndroidInterface::getInstance()->setServerHost(isLocal ? LocalServer::kDefaultAddress
+                                                                     : remoteHost);
     return isLocal ? std::make_unique<LocalServer>(LocalServer::kDefaultAddress, dataDirectory()) : nullptr;
 }
 
@@ -54,6 +65,7 @@ Size stageFor(Size window) {
 }
 
 void play(const Options& options) {
+    returnLargeBlocksToSystem();
     setLogVerbose(options.verbose);
     useResources(options.resources);
 

@@ -124,12 +124,14 @@ TEST(References, LeadArmaturesToSheetsAndLayoutsToTheFirstRow) {
     const std::string source = R"({"art": "a", // A comment.
         "one": "@:filed", "many": ["@a:shared", "@:spin"], "text": "@home",})";
     studio.write("armatures/f/x.json", source);
+    studio.write("armatures/f/z.json", R"({"only": "@a:shared"})");
     studio.write("layouts/y.json", source);
     ASSERT_TRUE(studio.build());
 
     EXPECT_THAT(studio.read("f/x.ExportJson"),
                 AllOf(HasSubstr(R"("one":"f/x0.plist#a:filed")"), HasSubstr(R"("text":"@home"})"),
-                      HasSubstr(R"(["s.plist#shared.png","f/x0.plist#a:spin-1","f/x0.plist#a:spin-2"])")));
+                      HasSubstr(R"(["f/x0.plist#a:shared","f/x0.plist#a:spin-1","f/x0.plist#a:spin-2"])")));
+    EXPECT_THAT(studio.read("f/z.ExportJson"), HasSubstr("s.plist#shared.png"));
     EXPECT_EQ(frameOf(studio.read("f/x0.plist"), "a:spin-2").width, 8);
     EXPECT_THAT(studio.read("y.json"), AllOf(HasSubstr(R"("one":"f.png")"),
                                              HasSubstr(R"(["s.plist#shared.png","art/a/spin-1.png",)")));

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -59,6 +60,22 @@ TEST_F(Sound, PausingHoldsOnlyTheEffectsThatAreSounding) {
     EXPECT_EQ(audio.voicesOf("tone.mp3"), 1);
     audio.resumeAllEffects();
     EXPECT_EQ(audio.voicesOf("tone.mp3"), 2);
+}
+
+TEST_F(Sound, SleepGivesUpTheDeviceAndKeepsTheMusicsPlaceAndTheEffects) {
+    audio.playMusic("tone.mp3", true);
+    audio.preloadEffect("tone.mp3");
+    Mix_SetMusicPosition(5);
+    audio.pauseMusic();
+    audio.sleep();
+    EXPECT_FALSE(Mix_QuerySpec(nullptr, nullptr, nullptr));
+
+    std::filesystem::remove(root.path() / "tone.mp3");
+    audio.wake();
+    EXPECT_TRUE(Mix_PlayingMusic() && Mix_PausedMusic());
+    EXPECT_NEAR(Mix_GetMusicPosition(nullptr), 7, 2.1);
+    playAndWait("tone.mp3");
+    EXPECT_EQ(audio.voicesOf("tone.mp3"), 1);
 }
 
 TEST_F(Sound, FilesPassThroughTheDecodeHookOnce) {

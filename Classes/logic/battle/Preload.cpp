@@ -1,14 +1,25 @@
 #include "logic/battle/Preload.h"
 
+#include <algorithm>
+
 #include "actors/bullets/Bullet.h"
 #include "actors/launchers/LaserLauncher.h"
 #include "data/DataCenter.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
 #include "logic/EffectNames.h"
+#include "logic/MapLayer.h"
 #include "logic/UserData.h"
+#include "scene/DiamondScene.h"
 #include "ui/LayoutLayer.h"
+#include "ui/battle/Guider.h"
 #include "ui/battle/Story.h"
+#include "ui/battle/UIFightguide.h"
+#include "ui/battle/UIGameOverLayer.h"
+#include "ui/battle/UIPauseLayer.h"
+#include "ui/battle/UIPropguide.h"
+#include "ui/battle/UIResurrectionLayer.h"
+#include "ui/battle/UIWinLayer.h"
 #include "utils/ArmatureHelper.h"
 #include "utils/ResourceNames.h"
 
@@ -16,8 +27,9 @@ namespace zorvanta {
 namespace {
 
 /// Those that the loading scene does not fetch.
-constexpr const char* kSounds[] = {sound::kStart, sound::kHurt, sound::kMissileWarning, sound::kUseNuke,
-                                   sound::kShieldLost};
+constexpr const char* kSounds[] = {sound::kStart,   sound::kHurt,       sound::kMissileWarning,
+                                   sound::kUseNuke, sound::kShieldLost, sound::kBack,
+                                   sound::kWin,     sound::kStar};
 
 void loadEffect(const std::string& name) {
     if (name != kNoResource) ArmatureHelper::load(folder::kAnimates, name);
@@ -40,17 +52,39 @@ void preloadGuns(const DataCenter& data) {
     }
 }
 
-/// These two are told while the battle runs.
 void preloadStories(const DataCenter& data, int level) {
-    for (const StoryType type : {StoryType::Boss, StoryType::End}) {
+    using enum StoryType;
+    for (const StoryType type : {Start, End, Boss, ProtectStart, ProtectFail, ProtectHalfHealth}) {
         if (data.isHaveStory(level, type)) Story::preload(data.getStoryDataByLevelAndType(level, type));
     }
+}
+
+/// These do nothing until they are on stage. Making each once leaves its files in the caches.
+void preloadDialogs(const UserData& user) {
+    UIPauseLayer::create();
+    UIResurrectionLayer::create();
+    if (user.isGuideFinished()) return;
+    UIFightguide::create();
+    UIPropguide::create();
+    make<Guider>();
+}
+
+void preloadEndlessRun(DataCenter& data, int stages) {
+    data.preloadEndlessStages(stages);
+    for (const auto& [level, map] : data.getLevelMapDatas()) MapLayer::preloadChange(map);
+    UIGameOverLayer::create();
+}
+
+bool hasGoldPlane(const WaveTable& waves) {
+    return std::ranges::any_of(
+        waves, [](const auto& wave) { return std::ranges::any_of(wave.second, &WaveData::isGoldPlane); });
 }
 
 }  // namespace
 
 void preloadBattle(std::optional<int> campaignLevel) {
-    const DataCenter& data = *DataCenter::getInstance();
+    DataCenter& data = *DataCenter::getInstance();
+    const UserData& user = *UserData::getInstance();
     for (const char* name : effect::kAll) loadEffect(name);
     for (const auto& [id, item] : data.getItemDatas()) {
         if (item.type != ITEM_DIAMOND) loadEffect(item.aniName);
@@ -60,6 +94,15 @@ void preloadBattle(std::optional<int> campaignLevel) {
     for (const char* name : kSounds) loadSound(name);
     preloadGuns(data);
     if (campaignLevel) preloadStories(data, *campaignLevel);
+    preloadDialogs(user);
+
+    const bool endless = user.getGameMode() == GameMode::Endless || user.getGameMode() == GameMode::Ladder;
+    if (endless) {
+        preloadEndlessRun(data, user.getMaxLevel());
+    } else {
+        UIWinLayer::preload();
+    }
+    if (endless || hasGoldPlane(data.getLevelData())) DiamondScene::preload();
 }
 
 }  // namespace zorvanta

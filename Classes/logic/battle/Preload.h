@@ -4,8 +4,8 @@
 
 namespace zorvanta {
 
-/// Loads the effects, pick-ups, lasers, sounds and portraits that a battle may come to need, so that none of its
-/// frames waits for a file. The enemies' own armatures are the loading scene's business.
+/// Loads the effects, pick-ups, lasers, sounds, stories and dialogs that a battle may come to need, so that
+/// none of its frames waits for a file. The enemies' own armatures are the loading scene's business.
 void preloadBattle(std::optional<int> campaignLevel);
 
 }  // namespace zorvanta

@@ -3,6 +3,7 @@
 #include "logic/UserData.h"
 #include "ui/Figures.h"
 #include "ui/battle/UIPauseLayer.h"
+#include "utils/ArmatureHelper.h"
 #include "utils/Saturating.h"
 
 namespace zorvanta {
@@ -21,6 +22,9 @@ bool HudLayer::init(std::initializer_list<const char*> bossTrim) {
     bossLowerHalf_ = find<ProgressBar>("ProgressBar_BossBlood2");
     bossWidgets_ = {bossUpperHalf_, bossLowerHalf_};
     for (const char* name : bossTrim) bossWidgets_.push_back(find(name));
+
+    // It is shown as a paused battle goes on, which must not wait for its files.
+    ArmatureHelper::load(folder::kAnimates, kCountdown);
 
     updateBloodPercent(100);
     showBossBloodBar(false);

@@ -8,11 +8,13 @@
 #include "ui/battle/Guider.h"
 #include "ui/battle/LevelResult.h"
 #include "ui/battle/RewardLayer.h"
+#include "utils/ArmatureHelper.h"
 #include "utils/ResourceNames.h"
 
 namespace zorvanta {
 namespace {
 
+constexpr char kLayout[] = "WinLayer";
 constexpr char kBanner[] = "shenglidonghua2";
 constexpr Vec2 kBannerOffset{0, 260};
 constexpr char kConfetti[] = "particles/confetti.plist";
@@ -28,8 +30,14 @@ constexpr float kStarsTime[] = {0.9f, 1.8f, 2.1f};
 
 }  // namespace
 
+void UIWinLayer::preload() {
+    loadGameLayout(kLayout);
+    ParticleSystem::create(kConfetti);
+    for (const char* figure : {kBanner, kStarBurst}) ArmatureHelper::load(folder::kAnimates, figure);
+}
+
 bool UIWinLayer::init() {
-    if (!ResultLayer::init("WinLayer")) return false;
+    if (!ResultLayer::init(kLayout)) return false;
     find("Panel_Confetti")->addChild(ParticleSystem::create(kConfetti));
     playBanner(kBanner, visibleCenter() + kBannerOffset, [this] { showStars(); });
     UserData::getInstance()->soundPlay(sound::kWin);

@@ -9,6 +9,8 @@ namespace zorvanta {
 class UIWinLayer : public ResultLayer {
 public:
     static Ref<UIWinLayer> create() { return make<UIWinLayer>(); }
+    /// Loads what the screen shows, so that opening it reads no file.
+    static void preload();
     bool init() override;
 
 protected:

@@ -81,21 +81,32 @@ Bytes linked(const fs::path& file, Gallery& gallery, Linker::AddressOf addressOf
     return source.text();
 }
 
+/// An armature that needs a sheet of its own gets all its pictures on it, so that it is one draw call.
+bool needsOwnSheet(const fs::path& armature, Gallery& gallery, const PictureTable& table) {
+    bool needed = false;
+    linked(armature, gallery, [&](const Picture& picture) {
+        needed |= !table.sheetAddressOf(picture);
+        return std::string();
+    });
+    return needed;
+}
+
 }  // namespace
 
 void planArmatures(Plan& plan, Gallery& gallery, const PictureTable& table) {
     plan.forEachSource("armatures", ".json", [&](const fs::path& file, const std::string& name) {
         const std::string sheetPath = name + "0.plist";
         const std::string imagePath = name + "0.png";
+        const bool hasOwnSheet = needsOwnSheet(file, gallery, table);
         std::vector<Sheet::Frame> frames;
         Bytes armature = linked(file, gallery, [&](const Picture& picture) {
-            if (const auto address = table.sheetAddressOf(picture)) return *address;
+            if (!hasOwnSheet) return *table.sheetAddressOf(picture);
             if (std::ranges::count(frames, &picture, &Sheet::Frame::picture) == 0) {
                 frames.push_back({picture.name(), &picture});
             }
             return sheetPath + '#' + picture.name();
         });
-        if (!frames.empty()) {
+        if (hasOwnSheet) {
             const Sheet sheet(std::move(frames), {file});
             plan.add(sheetPath, {file}, sheet.propertyList(imagePath));
             plan.add(imagePath, sheet.render(imagePath));
