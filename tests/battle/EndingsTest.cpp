@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Arena.h"
+#include "data/DataCenter.h"
 #include "logic/ControlLayer.h"
 #include "scene/LoadScene.h"
 #include "tests/support/LogWatch.h"
@@ -46,7 +47,8 @@ TEST(Endings, AWinCollectsTheDropsTellsItsStoryAndCannotBeSpoiled) {
 
     arena.tapThroughStory();
     arena.waitFor<UIWinLayer>();
-    EXPECT_EQ(arena.profile().battleScore, Spawn::kScore + 3 * 50);
+    EXPECT_EQ(arena.profile().battleScore,
+              Spawn::kScore + 3 * DataCenter::getInstance()->getItemDatas().at(2).value);
     EXPECT_FALSE(arena.sees<Hero>() || arena.sees<UIGameLayer>());
     EXPECT_THAT(log.lines(),
                 testing::IsSupersetOf({"analytics: startLevel Level_01", "analytics: finishLevel Level_01"}));

@@ -1,5 +1,6 @@
 #include "Arena.h"
 #include "actors/heroes/Wingman.h"
+#include "data/DataCenter.h"
 #include "engine/scene/Director.h"
 #include "utils/ResourceNames.h"
 
@@ -39,7 +40,7 @@ TEST(PickUps, DiamondsScoreRepairsHealShieldsProtectAndGoldPaysNothing) {
     hero.setHp(hero.getHp() / 2);
     for (const ItemId item : {kBlueDiamond, kGold, kRepair, kShield}) pickUp(arena, item);
 
-    EXPECT_EQ(arena.battle.hud.getScore(), 50);
+    EXPECT_EQ(arena.battle.hud.getScore(), DataCenter::getInstance()->getItemDatas().at(2).value);
     EXPECT_EQ(arena.profile().getOwnGolds(), 0);
     EXPECT_NEAR(arena.find<ProgressBar>("ProgressBar_Blood")->getPercent(), 80, 0.1f);
     EXPECT_TRUE(hero.getGuarding());

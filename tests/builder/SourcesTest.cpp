@@ -1,8 +1,6 @@
 #include <regex>
 
 #include "Studio.h"
-#include "data/BlockCipher.h"
-#include "engine/io/Gzip.h"
 
 namespace tests {
 namespace {
@@ -14,11 +12,8 @@ TEST(Tables, AreGzippedEncryptedAndSigned) {
     studio.write("data/items.xml", "<a><b id='1'/></a>");
     ASSERT_TRUE(studio.build());
 
-    const std::string file = studio.read("Data/items.xml");
-    ASSERT_THAT(file, testing::StartsWith("DAKGVA@8771"));
-    const std::vector<std::uint8_t> payload(file.begin() + 11, file.end());
-    const auto packed = zorvanta::BlockCipher(ZORVANTA_CIPHER_KEY).decrypt(payload).value();
-    EXPECT_EQ(engine::inflateGzip(std::string(packed.begin(), packed.end())), "<a><b id='1'/></a>");
+    ASSERT_THAT(studio.read("Data/items.xml"), testing::StartsWith("DAKGVA@8771"));
+    EXPECT_EQ(studio.unseal("Data/items.xml"), "<a><b id='1'/></a>");
 }
 
 TEST(Fonts, DescribeGlyphsThatStandOnTheBaselineUncut) {

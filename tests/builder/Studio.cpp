@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "data/BlockCipher.h"
+#include "engine/io/Gzip.h"
+
 namespace tests {
 
 void Studio::write(const std::string& name, std::string_view content) const {
@@ -32,6 +35,13 @@ std::string Studio::read(const std::string& resource) const {
     std::ifstream stream(pathOf(resource), std::ios::binary);
     EXPECT_TRUE(stream) << resource << " was not built";
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::string Studio::unseal(const std::string& resource) const {
+    const std::string file = read(resource).substr(std::string_view(zorvanta::kResourceSignature).size());
+    const std::vector<std::uint8_t> payload(file.begin(), file.end());
+    const auto packed = zorvanta::BlockCipher(ZORVANTA_CIPHER_KEY).decrypt(payload).value();
+    return engine::inflateGzip(std::string(packed.begin(), packed.end())).value();
 }
 
 Png Studio::png(const std::string& resource) const {

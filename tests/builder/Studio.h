@@ -34,6 +34,8 @@ public:
 
     std::filesystem::path pathOf(const std::string& resource) const;
     std::string read(const std::string& resource) const;
+    /// Decrypts and inflates a table.
+    std::string unseal(const std::string& resource) const;
     Png png(const std::string& resource) const;
 
 private:

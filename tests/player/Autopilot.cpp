@@ -22,6 +22,7 @@ constexpr float kCorneredSeconds = 0.2f;
 /// An N-bomb is also worth its diamonds once the sky is this full.
 constexpr std::size_t kCrowdedSky = 140;
 constexpr int kEscortSwamped = 8;
+constexpr float kRetreatHeight = 120;
 constexpr int kButtonRetryFrames = 120;
 
 int percentOf(int part, int whole) {
@@ -101,6 +102,7 @@ bool Autopilot::answerOverlay() {
 }
 
 void Autopilot::fly() {
+    if (skill_.fingerSpeed == 0) return player_.step();
     const Vec2 position = battle_.hero.getPosition();
     radar_.track(battle_);
     if (player_.frame() >= nextLook_) {
@@ -118,9 +120,11 @@ Move Autopilot::plan() {
     std::vector<Threat> seen;
     if (!hero.getGuarding() || hero.getGuardBlink()) {
         std::bernoulli_distribution overlooks(skill_.oversight);
-        std::ranges::copy_if(radar_.threats(), std::back_inserter(seen), [&](const Threat&) { return !overlooks(chance_); });
+        std::ranges::copy_if(radar_.threats(), std::back_inserter(seen),
+                             [&](const Threat&) { return !overlooks(chance_); });
     }
-    Move move = planMove(hero.getPosition(), chooseGoal(battle_, radar_), skill_.fingerSpeed, seen);
+    const Vec2 goal = skill_.attacks ? chooseGoal(battle_, radar_) : Vec2(visibleCenter().x, kRetreatHeight);
+    Move move = planMove(hero.getPosition(), goal, skill_.fingerSpeed, seen);
     std::uniform_real_distribution<float> slip(-skill_.tremor, skill_.tremor);
     move.destination += Vec2{slip(chance_), slip(chance_)};
     return move;

@@ -14,7 +14,7 @@ namespace tests {
 
 /// How well, and how, the autopilot plays.
 struct Skill {
-    /// Units a second.
+    /// Units a second; at 0 the fighter never moves.
     float fingerSpeed = 650;
     /// Between two looks at the battle; the finger carries on meanwhile.
     int reactionFrames = 5;
@@ -22,13 +22,17 @@ struct Skill {
     float oversight = 0;
     /// By up to this much, each way, the finger misses the place that it makes for.
     float tremor = 0;
+    /// Otherwise it only keeps out of harm's way, and goes after neither enemies nor pick-ups.
+    bool attacks = true;
     bool usesShields = true;
     bool usesNukes = true;
     /// After that many it gives up.
     int revives = std::numeric_limits<int>::max();
 
     /// Someone on the bus, who is slow, distracted and shaken about, and does get hit.
-    static Skill casual() { return {.fingerSpeed = 420, .reactionFrames = 15, .oversight = 0.25f, .tremor = 8}; }
+    static Skill casual() {
+        return {.fingerSpeed = 420, .reactionFrames = 15, .oversight = 0.25f, .tremor = 8};
+    }
 };
 
 struct BattleReport {
@@ -64,7 +68,9 @@ public:
     explicit Autopilot(Player& player, Skill skill = {});
 
     /// Until the result screen opens or the battle is left, for at most that many seconds of game time.
-    BattleReport play(float seconds = kLongestBattle) { return playUntil([] { return false; }, seconds); }
+    BattleReport play(float seconds = kLongestBattle) {
+        return playUntil([] { return false; }, seconds);
+    }
     /// Also stops when the condition holds. A later call plays on, and the report goes on counting.
     BattleReport playUntil(const std::function<bool()>& condition, float seconds = kLongestBattle);
 

@@ -13,6 +13,8 @@ namespace zorvanta {
 namespace {
 
 constexpr float kStartX = 200;
+/// The climb is of a fixed length, so from any deeper it would end half below a tall screen.
+constexpr float kDeepestStart = 400;
 
 }  // namespace
 
@@ -22,8 +24,9 @@ void GameManager::addEscort() {
     if (!level || !data.isHaveProtectMission(*level)) return;
 
     freightPlane_ = addChild(FreightPlane::create(phyWorld_), battle_z::kEscort);
-    freightPlane_->initHP(StringHelper::toInt(data.getLevelMissionDataByLevelAndType(*level, MissionType::Protect).extra));
-    freightPlane_->setPosition({kStartX, -visibleSize().height / 2});
+    freightPlane_->initHP(
+        StringHelper::toInt(data.getLevelMissionDataByLevelAndType(*level, MissionType::Protect).extra));
+    freightPlane_->setPosition({kStartX, -std::min(visibleSize().height / 2, kDeepestStart)});
     gameLayer_->showFreightPlaneBloodBar(true);
 }
 

@@ -56,7 +56,7 @@ Armoury::Turn Armoury::turnOf(const std::string& name, const Statement& user, co
                               bool mirrored) const {
     const Statement gun = script_.find("gun", name, user);
     return {gun, Pattern(gun, rank.pace, mirrored), toFrames(gun.number("wait", kUsualWait)),
-            toFrames(gun.number("rest", kUsualRest) / rank.pace)};
+            toFrames(gun.number("rest", kUsualRest) / rank.haste)};
 }
 
 std::vector<Armoury::Turn> Armoury::turnsOf(const Statement& enemy, const std::string& key, const Rank& rank,

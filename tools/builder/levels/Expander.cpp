@@ -43,8 +43,9 @@ std::string Expander::expand(const Level& level) {
 Rank Expander::rankOf(const Level& level) const {
     Statement rank = level.heading;
     rank.inherit(script_.find("rank", rank.text("rank"), rank));
-    rank.allow("rank like hp damage score pace");
-    return {rank.number("hp"), rank.number("damage"), rank.number("score"), rank.number("pace")};
+    rank.allow("rank like hp damage score pace haste");
+    return {rank.number("hp"), rank.number("damage"), rank.number("score"), rank.number("pace"),
+            rank.number("haste")};
 }
 
 std::vector<Expander::Spawn> Expander::spawnsOf(const Wave& wave) const {

@@ -7,8 +7,10 @@ struct Rank {
     double hp = 1;
     double damage = 1;
     double score = 1;
-    /// Shots fly this much faster, and guns rest this much less.
+    /// Shots fly this much faster.
     double pace = 1;
+    /// Guns are done resting this much sooner.
+    double haste = 1;
 };
 
 }  // namespace builder
