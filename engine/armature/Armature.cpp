@@ -107,6 +107,8 @@ void Armature::draw(Renderer& renderer, const DrawState& state) {
     // A pose follows from the time alone, so it is worked out only here, in space that all armatures share.
     static std::vector<PosedBone> posed;
     posed.clear();
+    const DrawState root{state.transform,
+                         blend(kWhite.withAlpha(state.tint.a), state.tint, data_->tintStrength)};
 
     for (const Bone& bone : data_->bones) {
         Pose pose = bone.rest;
@@ -115,7 +117,7 @@ void Armature::draw(Renderer& renderer, const DrawState& state) {
                 channel.apply(time_ / movement_->duration, pose);
             }
         }
-        const DrawState& parent = bone.parent < 0 ? state : posed[bone.parent].state;
+        const DrawState& parent = bone.parent < 0 ? root : posed[bone.parent].state;
         posed.push_back(
             {{parent.transform * bone.mount * pose.transform(), parent.tint * pose.tint}, pose.frame});
     }

@@ -44,6 +44,8 @@ struct Skeleton {
     std::vector<Outline> colliders;
     std::vector<Movement> movements;
     std::vector<std::string> pictureNames;
+    /// How much of the node's colour the bones take on, from 0 to 1.
+    float tintStrength = 1;
 };
 
 /// What all armatures of one name share.

@@ -94,6 +94,7 @@ std::optional<Skeleton> readSkeleton(const std::string& path) {
     Skeleton skeleton;
     const bool wellFormed = readJson(path, [&](const Json& file) {
         if (!file["bones"]) file.fail("has no bones");
+        skeleton.tintStrength = file["tintStrength"].number(1);
         for (const Json& bone : file["bones"].elements()) BoneReader(skeleton).addTwins(bone, -1, {});
         for (const Json& movement : file["movements"].elements()) {
             skeleton.movements.push_back(readMovement(movement, file["clips"], skeleton.bones));

@@ -74,6 +74,12 @@ TEST_F(Armatures, TwinsMoveAsMirrorImagesAndTheTintReachesThem) {
     EXPECT_EQ(stage.colorAt({210, 400}), kGreen);
 }
 
+TEST_F(Armatures, AFileMayWeakenTheTint) {
+    folder.write("plane.ExportJson", R"({"tintStrength": 0.2, "bones": [{"sprite": "block.png"}]})");
+    addPlane()->setColor({255, 0, 0});
+    EXPECT_EQ(stage.colorAt({240, 400}), (Color{255, 204, 204}));
+}
+
 TEST_F(Armatures, EventsFollowSpeedPauseAndLoopSetting) {
     using enum MovementEvent;
     Armature* plane = addPlane();
