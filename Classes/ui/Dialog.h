@@ -15,6 +15,7 @@ public:
 protected:
     /// Loads the layout of that name.
     bool init(std::string_view layoutName);
+    using LayoutLayer::init;
 
     /// Closes with the sound of going back.
     void dismiss();

@@ -10,6 +10,7 @@ namespace zorvanta {
 class LeaderboardLayer : public LayoutLayer {
 protected:
     bool init(std::string_view layoutName);
+    using LayoutLayer::init;
 
     /// A row of the top list, which replaces an earlier one of its rank; or the player's own entry.
     void addItem(const RankData& entry, bool own);

@@ -8,6 +8,7 @@ namespace zorvanta {
 class PhoneDialog : public Dialog {
 protected:
     bool init(std::string_view layoutName);
+    using Dialog::init;
     void dial();
 
 private:
