@@ -26,3 +26,14 @@ function(target_link_packages target scope)
         target_link_libraries(${target} ${scope} PkgConfig::${package})
     endforeach()
 endfunction()
+
+# Compiles the standard headers that nearly every file needs, and any others given, once for a whole target. A
+# compiler cache saves more than that, and cannot store what was compiled with a precompiled header.
+function(target_precompile_system_headers target)
+    if(CCACHE)
+        return()
+    endif()
+    set(headers algorithm array cmath filesystem functional map memory optional random set span string vector ${ARGN})
+    list(TRANSFORM headers REPLACE ".+" "<\\0>")
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()

@@ -31,6 +31,10 @@ FightScene::~FightScene() = default;
 
 bool FightScene::init() {
     phyWorld_->SetAllowSleeping(false);
+    // Each of these would walk all bodies in every step for nothing: sensors have no impacts, and `update`
+    // clears.
+    phyWorld_->SetContinuousPhysics(false);
+    phyWorld_->SetAutoClearForces(false);
     gameManager_ = addChild(GameManager::create(phyWorld_.get()));
     if (!gameManager_) return false;
     scheduleUpdate();

@@ -16,6 +16,7 @@
 #include "ui/Figures.h"
 #include "ui/dialogs/UIEndlessLayer.h"
 #include "ui/dialogs/UIRankLayer.h"
+#include "utils/ArmatureHelper.h"
 #include "utils/Fade.h"
 #include "utils/ResourceNames.h"
 
@@ -174,6 +175,9 @@ bool LoadScene::checkIsDone() {
 
 void LoadScene::goNextScene() const {
     fadeTo(createTarget(target_));
+    // This screen's picture is larger than any of a battle's, where memory is tightest.
+    if (target_ == SceneID::FIGHT)
+        ArmatureDataManager::instance().remove(ArmatureHelper::filePath(folder::kAnimates, kLoadingArmature));
     if (target_ == SceneID::READY) UserData::getInstance()->musicPlay(sound::kMenuMusic);
 }
 

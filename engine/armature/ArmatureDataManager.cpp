@@ -6,9 +6,12 @@
 #include "engine/armature/SkeletonReader.h"
 #include "engine/core/Tasks.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
+
+constexpr char kOwnSheetEnding[] = "0.png";
 
 std::string nameOf(const std::string& path) {
     return std::filesystem::path(path).stem();
@@ -31,9 +34,11 @@ void ArmatureDataManager::loadInBackground(const std::string& path, std::functio
         if (*skeleton) add(name, **skeleton);
         if (done) done();
     };
-    runInBackground(
-        [skeleton, path] { *skeleton = readSkeleton(path); },
-        [skeleton, finish] { *skeleton ? SpriteFrameCache::instance().preloadAll((*skeleton)->pictureNames, finish) : finish(); });
+    runInBackground([skeleton, path] { *skeleton = readSkeleton(path); },
+                    [skeleton, finish] {
+                        *skeleton ? SpriteFrameCache::instance().preloadAll((*skeleton)->pictureNames, finish)
+                                  : finish();
+                    });
 }
 
 Ref<const ArmatureData> ArmatureDataManager::find(const std::string& name) const {
@@ -43,6 +48,12 @@ Ref<const ArmatureData> ArmatureDataManager::find(const std::string& name) const
 
 void ArmatureDataManager::removeUnused() {
     std::erase_if(armatures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void ArmatureDataManager::remove(const std::string& path) {
+    armatures_.erase(nameOf(path));
+    TextureCache& textures = TextureCache::instance();
+    textures.drop(textures.find(std::filesystem::path(path).replace_extension().string() + kOwnSheetEnding));
 }
 
 void ArmatureDataManager::add(const std::string& name, Skeleton skeleton) {

@@ -25,6 +25,9 @@ public:
 
     /// Forgets the armatures that no node shows, so that their pictures can be dropped too.
     void removeUnused();
+    /// Forgets one file, and the sheet that is its own if it has one. Armatures that use them keep them
+    /// alive.
+    void remove(const std::string& path);
 
 private:
     void add(const std::string& name, Skeleton skeleton);

@@ -81,8 +81,9 @@ TEST(Shipped, AnEndlessRunKeepsToTheBudgetThroughEveryPlace) {
     };
     Autopilot(player).playUntil(hasSeenThemAll, 3600);
     EXPECT_EQ(places, kPlaces);
-    EXPECT_FALSE(TextureCache::instance().find("maps/changjing2.jpg"))
-        << "the places that it has left stay loaded";
+    for (const char* left : {"maps/changjing2.jpg", "flights/boss20.png"}) {
+        EXPECT_FALSE(TextureCache::instance().find(left)) << left << " stays loaded";
+    }
     expectWithinBudget(watch);
 }
 

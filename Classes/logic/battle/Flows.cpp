@@ -10,6 +10,7 @@
 #include "logic/GameManager.h"
 #include "logic/MapLayer.h"
 #include "logic/UserData.h"
+#include "logic/battle/Preload.h"
 #include "logic/battle/ZOrder.h"
 #include "scene/DiamondScene.h"
 #include "ui/battle/Guider.h"
@@ -127,6 +128,7 @@ bool GameManager::changingMap() const {
 
 void GameManager::changeMap(int from, int to, const std::function<void()>& done) {
     DataCenter& data = *DataCenter::getInstance();
+    unloadBosses(data.getLevelData());
     data.loadEndlessLevelData(from, to);
     data.calculateCurrLevelDataAnimations();
     mapLayer_->startChangeMap(from, done);

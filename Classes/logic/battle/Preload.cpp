@@ -5,6 +5,7 @@
 #include "actors/bullets/Bullet.h"
 #include "actors/launchers/LaserLauncher.h"
 #include "data/DataCenter.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/TextureCache.h"
 #include "logic/EffectNames.h"
@@ -103,6 +104,15 @@ void preloadBattle(std::optional<int> campaignLevel) {
         UIWinLayer::preload();
     }
     if (endless || hasGoldPlane(data.getLevelData())) DiamondScene::preload();
+}
+
+void unloadBosses(const WaveTable& waves) {
+    for (const auto& [number, spawns] : waves) {
+        for (const WaveData& spawn : spawns) {
+            if (spawn.moveType != MoveType::Boss) continue;
+            ArmatureDataManager::instance().remove(ArmatureHelper::filePath(folder::kFlights, spawn.aniName));
+        }
+    }
 }
 
 }  // namespace zorvanta
