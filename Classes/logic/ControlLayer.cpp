@@ -9,7 +9,8 @@ namespace zorvanta {
 
 bool ControlLayer::init() {
     const auto follow = std::bind_front(&ControlLayer::touchMoved, this);
-    listenToTouches({.began = std::bind_front(&ControlLayer::touchBegan, this), .moved = follow, .ended = follow});
+    listenToTouches(
+        {.began = std::bind_front(&ControlLayer::touchBegan, this), .moved = follow, .ended = follow});
     return true;
 }
 
@@ -33,7 +34,8 @@ void ControlLayer::touchMoved(const Touch& touch) {
 void ControlLayer::moveHero(Vec2 displacement) {
     if (!hero_) return;
     const Vec2 margin = hero_->getBoundRect().size().center();
-    hero_->setPosition(glm::max(glm::min(heroStart_ + displacement, visibleSize().toVec2() - margin), margin));
+    hero_->setPosition(
+        glm::max(glm::min(heroStart_ + displacement, visibleSize().toVec2() - margin), margin));
 }
 
 }  // namespace zorvanta

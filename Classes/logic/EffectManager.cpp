@@ -88,7 +88,8 @@ void EffectManager::explode(const char* name, const char* sound, Vec2 position) 
 
 void EffectManager::playEnemyDeathEffect(const Enemy* enemy) {
     const Vec2 place = enemy->getPosition();
-    if (enemy->getWaveData().moveType == MoveType::Boss) return explode(effect::kBossExplosion, sound::kBoomLarge, place);
+    if (enemy->getWaveData().moveType == MoveType::Boss)
+        return explode(effect::kBossExplosion, sound::kBoomLarge, place);
     switch (enemy->getEnemyType()) {
         case ENEMY_TYPE_METEOR:
         case ENEMY_TYPE_PLAIN: return explode(effect::kSmallExplosion, sound::kBoomSmall, place);

@@ -3,10 +3,11 @@
 namespace zorvanta {
 namespace {
 
-/// A picture file, or just the number of one of the interface's. assets/art/pictures.txt says what each shows.
+/// A picture file, or just the number of one of the interface's. assets/art/pictures.txt says what each
+/// shows.
 struct ImageFile {
     ImageFile(int number) : path(format("ui/GameUi1/ui%d.png", number)) {}  // NOLINT(*-explicit-constructor)
-    ImageFile(const char* file) : path(file) {}  // NOLINT(*-explicit-constructor)
+    ImageFile(const char* file) : path(file) {}                             // NOLINT(*-explicit-constructor)
 
     std::string path;
 };

@@ -9,7 +9,8 @@ namespace engine {
 class Application;
 class Window;
 
-/// Runs a launched application in a window: input, frames and pictures. Minimising is going to the background.
+/// Runs a launched application in a window: input, frames and pictures. Minimising is going to the
+/// background.
 class FrameLoop {
 public:
     FrameLoop(Application& application, Window& window) : application_(application), window_(window) {}

@@ -40,7 +40,9 @@ std::optional<InputEvent> fromFinger(Type type, const SDL_TouchFingerEvent& fing
 }
 
 InputEvent fromWheel(const SDL_MouseWheelEvent& wheel, const Window& window) {
-    return {.type = Type::Wheel, .location = window.toStage({wheel.mouseX, wheel.mouseY}), .notches = wheel.preciseY};
+    return {.type = Type::Wheel,
+            .location = window.toStage({wheel.mouseX, wheel.mouseY}),
+            .notches = wheel.preciseY};
 }
 
 Key keyOf(SDL_Keycode code) {

@@ -37,7 +37,8 @@ public:
         Image image(width_, height_);
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
         // GL counts rows from the bottom.
-        for (int y = 0; y < height_ / 2; ++y) std::ranges::swap_ranges(image.row(y), image.row(height_ - 1 - y));
+        for (int y = 0; y < height_ / 2; ++y)
+            std::ranges::swap_ranges(image.row(y), image.row(height_ - 1 - y));
         return image;
     }
 

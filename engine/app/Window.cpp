@@ -41,8 +41,8 @@ void requestSurface(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
 }
 
-/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen for ever.
-/// SDL_VIDEODRIVER still has the last word on a window that is meant to be seen.
+/// Left to itself, SDL would fall back on a driver that shows nothing, and the game would run unseen for
+/// ever. SDL_VIDEODRIVER still has the last word on a window that is meant to be seen.
 void chooseDriver(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -69,9 +69,9 @@ SDL_Window* openWindow(const WindowSettings& settings) {
     if (SDL_GL_LoadLibrary(nullptr) != 0) fail("there is no OpenGL driver");
 
     const Size size = fittedToDisplay(settings.size);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          static_cast<int>(size.width), static_cast<int>(size.height),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+        static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) fail("cannot open a window with OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
     return window;
@@ -85,14 +85,13 @@ SDL_GLContext createContext(SDL_Window* window) {
     return context;
 }
 
-
 }  // namespace
 
 Rect letterbox(Size stage, Size screen) {
     const float scale = std::min(screen.width / stage.width, screen.height / stage.height);
     const Size size{std::round(stage.width * scale), std::round(stage.height * scale)};
-    return {std::floor((screen.width - size.width) / 2), std::floor((screen.height - size.height) / 2), size.width,
-            size.height};
+    return {std::floor((screen.width - size.width) / 2), std::floor((screen.height - size.height) / 2),
+            size.width, size.height};
 }
 
 Window::Window(const WindowSettings& settings)
@@ -109,7 +108,8 @@ Size Window::size() const {
 Vec2 Window::toStage(Vec2 point) const {
     const Size screen = size();
     const Rect box = letterbox(visibleSize(), screen);
-    return (Vec2(point.x, screen.height - point.y) - box.origin()) * visibleSize().toVec2() / box.size().toVec2();
+    return (Vec2(point.x, screen.height - point.y) - box.origin()) * visibleSize().toVec2() /
+           box.size().toVec2();
 }
 
 void Window::show(const std::function<void(Renderer&)>& draw) {

@@ -11,7 +11,8 @@ namespace {
 
 class Animate : public Action {
 public:
-    explicit Animate(Ref<Animation> animation) : Action(animation->duration()), animation_(std::move(animation)) {}
+    explicit Animate(Ref<Animation> animation)
+        : Action(animation->duration()), animation_(std::move(animation)) {}
 
     void startWithTarget(Node* target) override {
         Action::startWithTarget(target);

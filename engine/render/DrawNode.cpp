@@ -11,7 +11,8 @@ void DrawNode::fillPolygon(std::vector<Vec2> corners, Color color) {
 }
 
 void DrawNode::fillRect(const Rect& area, Color color) {
-    fillPolygon({area.origin(), {area.maxX(), area.y}, {area.maxX(), area.maxY()}, {area.x, area.maxY()}}, color);
+    fillPolygon({area.origin(), {area.maxX(), area.y}, {area.maxX(), area.maxY()}, {area.x, area.maxY()}},
+                color);
 }
 
 void DrawNode::drawLine(Vec2 from, Vec2 to, float width, Color color) {

@@ -43,7 +43,8 @@ std::optional<Image> decodePvr(std::string_view bytes) {
     std::memcpy(&header, bytes.data(), sizeof header);
     bytes.remove_prefix(sizeof header);
 
-    if (std::string_view(header.pixelFormat, sizeof header.pixelFormat) != PvrHeader::kRgba8) return std::nullopt;
+    if (std::string_view(header.pixelFormat, sizeof header.pixelFormat) != PvrHeader::kRgba8)
+        return std::nullopt;
     if (header.metadataSize > bytes.size()) return std::nullopt;
     bytes.remove_prefix(header.metadataSize);
     const std::uint64_t pixelCount = std::uint64_t{header.width} * header.height;
@@ -61,7 +62,8 @@ std::optional<Image> decodePngOrJpeg(std::string_view bytes) {
 
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return std::nullopt;
-    const Surface surface(IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
+    const Surface surface(IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source),
+                          SDL_FreeSurface);
     SDL_RWclose(source);
     return surface ? Image::fromSurface(*surface) : std::nullopt;
 }

@@ -18,7 +18,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    Property(std::string key, const tinyxml2::XMLElement& element) : key_(std::move(key)), element_(&element) {}
+    Property(std::string key, const tinyxml2::XMLElement& element)
+        : key_(std::move(key)), element_(&element) {}
 
     const std::string& key() const { return key_; }
     /// Of a string or a number.

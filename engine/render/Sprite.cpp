@@ -35,7 +35,8 @@ void Sprite::setTextureRect(const Rect& area) {
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     const Size size = getContentSize();
-    renderer.drawRect(getTexture(), state.transform, {0, 0, size.width, size.height}, uv_, state.tint, blend_);
+    renderer.drawRect(getTexture(), state.transform, {0, 0, size.width, size.height}, uv_, state.tint,
+                      blend_);
 }
 
 }  // namespace engine

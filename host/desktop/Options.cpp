@@ -30,17 +30,19 @@ engine::Size parseSize(const std::string& text) {
     int height = 0;
     const bool wellFormed = stream >> width && stream.get() == 'x' && stream >> height && stream.eof();
     if (!wellFormed || std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide) {
-        throw CLI::ValidationError("--size", "needs WxH, each from " + std::to_string(kShortestSide) + " to " +
-                                                 std::to_string(kLongestSide));
+        throw CLI::ValidationError("--size", "needs WxH, each from " + std::to_string(kShortestSide) +
+                                                 " to " + std::to_string(kLongestSide));
     }
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 void describe(CLI::App& program, Options& options) {
     program.set_version_flag("--version", "Zorvanta " ZORVANTA_VERSION);
-    program.add_option("--data-dir", options.dataDirectory, "Where progress is kept (~/.local/share/zorvanta)")
+    program
+        .add_option("--data-dir", options.dataDirectory, "Where progress is kept (~/.local/share/zorvanta)")
         ->type_name("DIR");
-    program.add_option("--resources", options.resources, "The built resources (Resources beside the program)")
+    program
+        .add_option("--resources", options.resources, "The built resources (Resources beside the program)")
         ->type_name("DIR");
     program
         .add_option_function<std::string>(

@@ -29,10 +29,13 @@ protected:
                 return true;
             };
         };
-        scene->listenToTouches(
-            {.began = note("began"), .moved = note("moved"), .ended = note("ended"), .cancelled = note("cancelled")});
-        scene->listenToKeys({.pressed = [this](Key key) { heard.push_back(format("down %d", static_cast<int>(key))); },
-                             .released = [this](Key key) { heard.push_back(format("up %d", static_cast<int>(key))); }});
+        scene->listenToTouches({.began = note("began"),
+                                .moved = note("moved"),
+                                .ended = note("ended"),
+                                .cancelled = note("cancelled")});
+        scene->listenToKeys(
+            {.pressed = [this](Key key) { heard.push_back(format("down %d", static_cast<int>(key))); },
+             .released = [this](Key key) { heard.push_back(format("up %d", static_cast<int>(key))); }});
         director.replaceScene(scene);
         return true;
     }

@@ -28,8 +28,12 @@ public:
     }
 
     double seconds() const { return static_cast<double>(samples_.size()) / kSamplesASecond; }
-    double peak() const { return 20 * std::log10(std::max(std::ranges::max(samples_), -std::ranges::min(samples_))); }
-    double offset() const { return std::reduce(samples_.begin(), samples_.end(), 0.0) / seconds() / kSamplesASecond; }
+    double peak() const {
+        return 20 * std::log10(std::max(std::ranges::max(samples_), -std::ranges::min(samples_)));
+    }
+    double offset() const {
+        return std::reduce(samples_.begin(), samples_.end(), 0.0) / seconds() / kSamplesASecond;
+    }
 
     double level(double start, double length) const {
         const auto at = [&](double time) {
@@ -42,7 +46,8 @@ public:
     /// The levels of the quietest and of the loudest stretch of this length.
     std::pair<double, double> range(double length) const {
         std::vector<double> levels = {level(0, length)};
-        for (double start = 0; start + length < seconds(); start += length / 2) levels.push_back(level(start, length));
+        for (double start = 0; start + length < seconds(); start += length / 2)
+            levels.push_back(level(start, length));
         return {std::ranges::min(levels), std::ranges::max(levels)};
     }
 
@@ -64,8 +69,9 @@ std::map<std::string, Recording> shipped(const std::string& prefix) {
 TEST(Music, LastsExactlyItsBarsAndRingsOnOverItsStart) {
     Studio studio;
     studio.write("audio/music/phrases.txt", "$bar = z3 $1|");
-    studio.write("audio/music/m.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n$two = $bar(z)\n$two += $bar(c)\n"
-                                      "V:1\n%%MIDI program 48\n%%MIDI control 91 127\n$two*2 $bar(E)(G)");
+    studio.write("audio/music/m.abc",
+                 "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n$two = $bar(z)\n$two += $bar(c)\n"
+                 "V:1\n%%MIDI program 48\n%%MIDI control 91 127\n$two*2 $bar(E)(G)");
     ASSERT_TRUE(studio.build());
 
     const Recording loop(studio.pathOf("music/m.mp3"));

@@ -28,7 +28,8 @@ Process::Process(std::vector<std::string> command) {
 
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, folder_.write("output", "").c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, folder_.write("output", "").c_str(), O_WRONLY,
+                                     0);
     posix_spawn_file_actions_adddup2(&streams, STDOUT_FILENO, STDERR_FILENO);
     const int failure = posix_spawnp(&id_, arguments.front(), &streams, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&streams);

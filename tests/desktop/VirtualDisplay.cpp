@@ -23,7 +23,8 @@ std::string displayOf(const Process& server) {
 bool isShownWithTitle(Display* display, Window window, const std::string& title) {
     XWindowAttributes attributes;
     XTextProperty name;
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
     if (!XGetWMName(display, window, &name)) return false;
     const bool matches = title == reinterpret_cast<const char*>(name.value);
     XFree(name.value);

@@ -101,7 +101,8 @@ TEST(Leaderboard, ANamedRunIsOnTheBoardAndStillThereAfterARestart) {
 }
 
 TEST(Leaderboard, ListsTheBestHundredWithMedalsForThree) {
-    const char* names[] = {"Nightjar", "Kestrel", "Iron Moth", "Vega", "Solène", "Ястреб", "WWWWWWWWWWWW", "\xff\xfe", ""};
+    const char* names[] = {"Nightjar", "Kestrel",      "Iron Moth", "Vega", "Solène",
+                           "Ястреб",   "WWWWWWWWWWWW", "\xff\xfe",  ""};
     Player player(veteran(), {.height = 1067, .online = true});
     for (int i = 0; i < 120; ++i) player.server().addPlayer(names[i % std::size(names)], 4'800'000 / (i + 1));
     openBoard(player);

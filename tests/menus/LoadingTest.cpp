@@ -30,7 +30,8 @@ TEST(Loading, CountsUpToAHundredWithEveryListedFileLoadedThenFadesToTheMenu) {
     player.goTo<LoadScene>(SceneID::MAIN_MENU);
     const Ref<Label> progress = player.findAll<Label>().front();
     std::vector<int> shown;
-    player.expect([&] { return shown.emplace_back(std::stoi(progress->getText())) == 100; }, "a hundred percent");
+    player.expect([&] { return shown.emplace_back(std::stoi(progress->getText())) == 100; },
+                  "a hundred percent");
     EXPECT_EQ(progress->getText(), "100./");
 
     const LoadingList& list = loadingListFor(SceneID::MAIN_MENU);
@@ -61,14 +62,17 @@ TEST(Loading, ABattleGetsTheWavesOfItsModeAndTheirArmatures) {
     player.profile().setClickLevel(7);
     player.profile().setClickBossLevel(2);
     const std::pair<GameMode, std::vector<std::string>> cases[] = {
-        {GameMode::Normal, {"wasp"}}, {GameMode::Boss, {"manta"}}, {GameMode::Endless, {"dart", "gnat", "mine"}}};
+        {GameMode::Normal, {"wasp"}},
+        {GameMode::Boss, {"manta"}},
+        {GameMode::Endless, {"dart", "gnat", "mine"}}};
 
     for (const auto& [mode, enemies] : cases) {
         player.profile().setGameMode(mode);
         player.goTo<LoadScene>(SceneID::FIGHT);
         player.waitFor<FightScene>();
         EXPECT_EQ(DataCenter::getInstance()->getLevelData().size(), enemies.size());
-        for (const std::string& enemy : enemies) EXPECT_TRUE(ArmatureDataManager::instance().find(enemy)) << enemy;
+        for (const std::string& enemy : enemies)
+            EXPECT_TRUE(ArmatureDataManager::instance().find(enemy)) << enemy;
     }
 }
 

@@ -96,7 +96,8 @@ void Radar::scan(const Battle& battle) {
 
 void Radar::scanEnemy(const Enemy& enemy, Vec2 velocity) {
     if (!enemy.getBody()) return;
-    for (const b2Fixture* fixture = enemy.getBody()->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    for (const b2Fixture* fixture = enemy.getBody()->GetFixtureList(); fixture;
+         fixture = fixture->GetNext()) {
         threats_.push_back(boxOf(*fixture, velocity));
     }
     for (const Launcher* launcher : enemy.getLaunchers()) {

@@ -51,7 +51,8 @@ void GameManager::winCallBack() {
     endBattle(Outcome::Won);
     itemManager_->getAllItems();
     runLater(kCollectSeconds, [this] { waitForGetAllItems(); });
-    if (const std::optional<int> level = campaignLevel()) UmengHelper::finishLevel(UmengHelper::levelName(*level));
+    if (const std::optional<int> level = campaignLevel())
+        UmengHelper::finishLevel(UmengHelper::levelName(*level));
     if (freightPlane_) {
         freightPlane_->stopAllActions();
         freightPlane_->runAction(act::moveBy(kEscortLeaveSeconds, kEscortLeave));
@@ -60,7 +61,8 @@ void GameManager::winCallBack() {
 
 void GameManager::waitForGetAllItems() {
     tellStory(this, StoryType::End, [this] {
-        hero_->runAction(act::sequence({act::moveBy(kFlyOffSeconds, kFlyOff), act::call([this] { showWinLayer(); })}));
+        hero_->runAction(
+            act::sequence({act::moveBy(kFlyOffSeconds, kFlyOff), act::call([this] { showWinLayer(); })}));
     });
 }
 
@@ -124,8 +126,8 @@ void GameManager::heroRelive() {
     const Vec2 bottomEdge{visibleCenter().x, 0};
     hero_->setPosition(bottomEdge);
     if (wingman_) wingman_->setPosition(bottomEdge);
-    hero_->runAction(act::sequence({act::moveTo(kReviveSeconds, {bottomEdge.x, kReviveHeight}),
-                                    act::call([this] { ReliveAction(); })}));
+    hero_->runAction(act::sequence(
+        {act::moveTo(kReviveSeconds, {bottomEdge.x, kReviveHeight}), act::call([this] { ReliveAction(); })}));
 }
 
 void GameManager::ReliveAction() {
@@ -141,7 +143,9 @@ void GameManager::heroCancelRelive() {
     UserData& user = *UserData::getInstance();
     user.saveData();
     switch (user.getGameMode()) {
-        case GameMode::Normal: UmengHelper::failLevel(UmengHelper::levelName(user.getClickLevel())); [[fallthrough]];
+        case GameMode::Normal:
+            UmengHelper::failLevel(UmengHelper::levelName(user.getClickLevel()));
+            [[fallthrough]];
         case GameMode::Boss:
             outcome_ = Outcome::GivenUp;
             returnToFront();

@@ -46,7 +46,8 @@ bool GameManager::init() {
     if (!addLayers()) return false;
     addHero();
     addEscort();
-    if (const std::optional<int> level = campaignLevel()) UmengHelper::startLevel(UmengHelper::levelName(*level));
+    if (const std::optional<int> level = campaignLevel())
+        UmengHelper::startLevel(UmengHelper::levelName(*level));
     addEquipment();
     addManagers();
     pauseGame();
@@ -76,7 +77,8 @@ bool GameManager::addLayers() {
 }
 
 void GameManager::addHero() {
-    const HeroData& data = DataCenter::getInstance()->getHeroDataById(UserData::getInstance()->getCurrHeroKey());
+    const HeroData& data =
+        DataCenter::getInstance()->getHeroDataById(UserData::getInstance()->getCurrHeroKey());
     hero_ = addChild(Hero::createHero(data, heroBulletManager_, phyWorld_), battle_z::kHero);
     hero_->setHandler(this);
     hero_->setGameManager(this);
@@ -86,7 +88,8 @@ void GameManager::addHero() {
 void GameManager::addEquipment() {
     const UserData& user = *UserData::getInstance();
     if (user.getCurrWingmanId() != 0) {
-        wingman_ = addChild(Wingman::createWingman(user.getCurrWingmanKey(), heroBulletManager_), battle_z::kWingman);
+        wingman_ = addChild(Wingman::createWingman(user.getCurrWingmanKey(), heroBulletManager_),
+                            battle_z::kWingman);
     }
     if (wingman_) {
         wingman_->setMaxBaozouTimes(user.angryTime);

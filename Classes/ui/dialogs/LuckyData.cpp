@@ -71,8 +71,8 @@ std::string LuckyData::amountText() const {
 }
 
 void LuckyData::debugPrint() const {
-    logDebug("idx = %d, type = %d, num = %d, rang start = %d, rang end = %d", idx, static_cast<int>(type), num,
-             rangStart, rangEnd);
+    logDebug("idx = %d, type = %d, num = %d, rang start = %d, rang end = %d", idx, static_cast<int>(type),
+             num, rangStart, rangEnd);
 }
 
 std::vector<LuckyData> shuffledPrizes() {

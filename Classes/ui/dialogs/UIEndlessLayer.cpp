@@ -25,8 +25,9 @@ bool UIEndlessLayer::init() {
 void UIEndlessLayer::onEntryFinished() {
     loadingText_->setVisible(true);
     AndroidInterface::getInstance()->getTopListRequest(
-        kEndlessBoard,
-        whileAlive(this, [this](const RankData& entry, RankKind kind) { toplistRankDataCallBack(entry, kind); }));
+        kEndlessBoard, whileAlive(this, [this](const RankData& entry, RankKind kind) {
+            toplistRankDataCallBack(entry, kind);
+        }));
 }
 
 void UIEndlessLayer::onExit() {

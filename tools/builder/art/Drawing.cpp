@@ -12,7 +12,8 @@ namespace {
 
 /// Adds the id of each `url(#id)` in `text`.
 void findUrls(std::string_view text, std::vector<std::string_view>& ids) {
-    for (std::size_t start = text.find(kUrlOpening); start != text.npos; start = text.find(kUrlOpening, start)) {
+    for (std::size_t start = text.find(kUrlOpening); start != text.npos;
+         start = text.find(kUrlOpening, start)) {
         start += kUrlOpening.size();
         std::size_t end = start;
         while (end < text.size() && text[end] != ')') end = text[end] == '{' ? text.find('}', end) : end + 1;
@@ -24,7 +25,8 @@ std::vector<std::string_view> idsUsedBy(const SvgNode& node) {
     std::vector<std::string_view> ids;
     findUrls(node.text, ids);
     for (const auto& [name, value] : node.attributes) {
-        if (name.ends_with("href") && value.starts_with('#')) ids.push_back(std::string_view(value).substr(1));
+        if (name.ends_with("href") && value.starts_with('#'))
+            ids.push_back(std::string_view(value).substr(1));
         findUrls(value, ids);
     }
     return ids;

@@ -45,8 +45,8 @@ void SvgWriter::writeRepeat(const SvgNode& repeat) {
     if (!countText == !text) throw SourceError(place, "a repeat needs either a count or a text");
 
     const auto characters = splitCharacters(text ? *text : "");
-    const double count = text ? static_cast<double>(characters.size())
-                              : parseNumber(formulas_.fill(*countText, place), place);
+    const double count =
+        text ? static_cast<double>(characters.size()) : parseNumber(formulas_.fill(*countText, place), place);
     if (count > kMostRepeats) throw SourceError(place, "too many repeats: " + formatNumber(count));
 
     const std::string* counter = repeat.attribute("as");

@@ -12,7 +12,8 @@ constexpr int kDeepestNesting = 16;
 std::string withArguments(std::string body, const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string mark = '$' + std::to_string(i + 1);
-        for (std::size_t at = body.find(mark); at != body.npos; at = body.find(mark, at + arguments[i].size())) {
+        for (std::size_t at = body.find(mark); at != body.npos;
+             at = body.find(mark, at + arguments[i].size())) {
             body.replace(at, mark.size(), arguments[i]);
         }
     }
@@ -45,7 +46,8 @@ std::string Phrases::expand(std::string_view text, const Place& place, int depth
     static const std::regex kUse(R"(\$(\w+)((?:\([^)]*\))*)(?:\*(\d{1,2}))?)");
     if (depth > kDeepestNesting) throw SourceError(place, "a phrase plays itself");
     std::string notes;
-    for (std::cmatch use; text.find('$') != text.npos && std::regex_search(text.begin(), text.end(), use, kUse);) {
+    for (std::cmatch use;
+         text.find('$') != text.npos && std::regex_search(text.begin(), text.end(), use, kUse);) {
         const auto body = bodies_.find(use[1]);
         if (body == bodies_.end()) throw SourceError(place, "there is no phrase or argument $" + use.str(1));
         const std::string once = expand(applied(body->second, use.str(2)), place, depth + 1);

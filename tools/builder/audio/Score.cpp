@@ -12,7 +12,8 @@ namespace {
 
 constexpr char kSynthesiser[] =
     "fluidsynth -n -i -q -f /dev/null -g 0.3 -T raw -O float -F out.f32 -o synth.dynamic-sample-loading=1 "
-    "-o synth.reverb.room-size=0.7 -o synth.reverb.damp=0.35 -o synth.reverb.width=1 -o synth.reverb.level=0.7";
+    "-o synth.reverb.room-size=0.7 -o synth.reverb.damp=0.35 -o synth.reverb.width=1 -o "
+    "synth.reverb.level=0.7";
 
 }  // namespace
 
@@ -46,7 +47,8 @@ double Score::duration() const {
         if (!voices.empty()) voices.back().bars += std::ranges::count(line, '|');
     }
     if (voices.empty() || voices[0].bars == 0 || std::min({beats, beatsInWhole, quartersAMinute}) <= 0) {
-        throw std::runtime_error("a score needs a metre (M:4/4), a tempo (Q:1/4=120) and a voice (V:1) with bars");
+        throw std::runtime_error(
+            "a score needs a metre (M:4/4), a tempo (Q:1/4=120) and a voice (V:1) with bars");
     }
     for (const Voice& voice : voices) {
         if (voice.bars == voices[0].bars) continue;

@@ -22,7 +22,8 @@ JsonSource::JsonSource(const fs::path& file) : file_(file), original_(readFile(f
     root_.ParseInsitu<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag |
                       rapidjson::kParseFullPrecisionFlag>(parsed_.data());
     if (root_.HasParseError()) {
-        throw SourceError(placeAt(root_.GetErrorOffset()), rapidjson::GetParseError_En(root_.GetParseError()));
+        throw SourceError(placeAt(root_.GetErrorOffset()),
+                          rapidjson::GetParseError_En(root_.GetParseError()));
     }
     if (!root_.IsObject()) throw SourceError({file}, "expected a JSON object");
 }

@@ -8,8 +8,8 @@ namespace builder {
 Bytes gzip(std::string_view content) {
     constexpr int kGzipWindow = MAX_WBITS + 16;
     z_stream stream{};
-    int status = deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, MAX_MEM_LEVEL,
-                              Z_DEFAULT_STRATEGY);
+    int status =
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY);
     Bytes packed(deflateBound(&stream, content.size()), '\0');
     stream.next_in = reinterpret_cast<const Bytef*>(content.data());
     stream.avail_in = static_cast<uInt>(content.size());

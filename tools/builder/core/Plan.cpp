@@ -41,7 +41,8 @@ void Plan::insert(const std::string& path, Output output) {
     const Place place = output.place;
     if (!staysInside(path)) throw SourceError(place, inQuotes(path) + " lies outside the resources");
     const auto [entry, isNew] = outputs_.emplace(path, std::move(output));
-    if (!isNew) throw SourceError(place, inQuotes(path) + " is already made by " + entry->second.place.text());
+    if (!isNew)
+        throw SourceError(place, inQuotes(path) + " is already made by " + entry->second.place.text());
 }
 
 Plan::Outcome Plan::carryOut(const fs::path& folder, const Cache& cache) {

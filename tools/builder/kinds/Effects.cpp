@@ -41,9 +41,9 @@ std::vector<Recipe> readRecipes(const fs::path& file) {
 /// "play PROGRAM TEMPO NOTES…", in sixteenths of C major.
 Sound play(const Row& layer, const fs::path& soundFont) {
     Score score;
-    for (const std::string& line : Words{"X:1", "M:none", "L:1/16", "Q:1/4=" + layer.words[4], "K:C",
-                                         "%%MIDI program " + layer.words[3], "%%MIDI nobeataccents",
-                                         joined(wordsFrom(layer, 5))}) {
+    for (const std::string& line :
+         Words{"X:1", "M:none", "L:1/16", "Q:1/4=" + layer.words[4], "K:C",
+               "%%MIDI program " + layer.words[3], "%%MIDI nobeataccents", joined(wordsFrom(layer, 5))}) {
         score.addLine(line, layer.place);
     }
     return score.perform(soundFont);
@@ -53,9 +53,11 @@ Sound play(const Row& layer, const fs::path& soundFont) {
 void addLayer(Sound& mix, const Row& layer, const fs::path& soundFont) {
     const bool isPlayed = layer.words.size() > 5 && layer.words[2] == "play";
     const bool isSynthesised = layer.words.size() > 4 && layer.words[2] == "synth";
-    if (!isPlayed && !isSynthesised) throw std::runtime_error("a layer is its starts, its peak, and synth or play");
+    if (!isPlayed && !isSynthesised)
+        throw std::runtime_error("a layer is its starts, its peak, and synth or play");
     // Without a length, synth would go on for ever.
-    if (isSynthesised && parseNumber(layer.words[3], layer.place) <= 0) throw std::runtime_error("synth needs a length");
+    if (isSynthesised && parseNumber(layer.words[3], layer.place) <= 0)
+        throw std::runtime_error("synth needs a length");
 
     Sound sound = isPlayed ? play(layer, soundFont) : Sound().through(wordsFrom(layer, 2));
     sound.amplify(parseNumber(layer.words[1], layer.place) - sound.peak());

@@ -56,8 +56,8 @@ Bytes describe(const Typeface::Style& style, const Typeface& face, const Glyphs&
     std::ostringstream text;
     text << "info face=" << inQuotes(style.family) << " size=" << std::lround(style.size * kPixelsPerUnit)
          << " bold=" << style.bold << " unicode=1\n"
-         << "common lineHeight=" << face.lineHeight() << " base=" << face.ascent() << " scaleW=" << page.width()
-         << " scaleH=" << page.height() << " pages=1\n"
+         << "common lineHeight=" << face.lineHeight() << " base=" << face.ascent()
+         << " scaleW=" << page.width() << " scaleH=" << page.height() << " pages=1\n"
          << "page id=0 file=" << pagePath.filename() << "\nchars count=" << glyphs.size() << '\n';
     auto frame = page.frames().begin();
     for (const auto& [code, glyph] : glyphs) {
