@@ -46,7 +46,7 @@ constexpr Script kSteps[] = {
     {WinContinue, kBottom, {0, 242}, {176, 76}, 0, ""},
     {ReadyWingman, kBottomRight, {-80, 116}, {115, 64}, 150,
      "The main figher needs more advanced equipment to kill enemies more effeciently."},
-    {WingmanUnlock, kTop, {91, -228}, {112, 36}, 250, "Wingman is a absolutely necessary, put on now."},
+    {WingmanUnlock, kTop, {113, -228}, {160, 34}, 250, "Wingman is a absolutely necessary, put on now."},
     {WingmanClose, kTop, {187, -180}, {48, 48}, 300, ""},
     {WeaponTip, kMiddle, {91, 202}, {112, 36}, 150,
      "The plane becomes gorgeous, let's stop here first!  Secondary weapons are impressive, have a try!",
