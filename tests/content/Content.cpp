@@ -12,10 +12,13 @@ namespace tests {
 
 std::vector<Content::Level> Content::allLevels() {
     std::vector<Level> levels;
+    // A local name rather than the member: g++ 12's vptr check takes the fixture reached through a lambda's
+    // capture for an object of the wrong type.
+    DataCenter& center = data;
     const auto add = [&](const char* folder, int count, void (DataCenter::*load)(int)) {
         for (int number = 1; number <= count; ++number) {
-            (data.*load)(number);
-            levels.push_back({format("%s/Level%d", folder, number), data.getLevelData()});
+            (center.*load)(number);
+            levels.push_back({format("%s/Level%d", folder, number), center.getLevelData()});
         }
     };
     add("levels", kCampaignLevels, &DataCenter::loadLevelData);
