@@ -173,6 +173,7 @@ public:
 
     /// The year counts from 1900.
     ThreeInt getLocalToDay() const;
+    /// On any day but that of the first start, until the player has rated the game.
     bool isTimeToPopEvaluation() const;
     bool getIsEvaluated() const { return isEvaluated_; }
     void setEvaluated() { isEvaluated_ = true; }

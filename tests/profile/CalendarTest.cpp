@@ -1,3 +1,4 @@
+#include "engine/core/WallClock.h"
 #include "host/device/Toast.h"
 #include "logic/profile/ProfileText.h"
 #include "tests/profile/Fixture.h"
@@ -99,6 +100,25 @@ TEST_F(Calendar, TheRatingIsAskedForOnALaterDayUntilItIsGiven) {
     EXPECT_FALSE(profile.isTimeToPopEvaluation());
     EXPECT_EQ(Sandbox::savedGold(), 1000);
     EXPECT_EQ(host::Toast::showing().back(), "Acquire gold coinsx1000");
+}
+
+TEST_F(Calendar, TheRatingIsAskedForOnEveryDayAfterTheFirst) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const struct {
+        std::time_t firstStart, later;
+        bool asked;
+    } cases[] = {
+        {1422705600, 1422792000, true},   // From noon on 31 January to noon on 1 February 2015.
+        {1425542400, 1425585600, false},  // 8 and 20 o'clock on 5 March 2015.
+    };
+    for (const auto& [firstStart, later, asked] : cases) {
+        engine::setWallClock(firstStart);
+        store().setInteger("firstEnterGameDay", profile.getLocalToDay().id());
+        engine::setWallClock(later);
+        profile.loadData();
+        EXPECT_EQ(profile.isTimeToPopEvaluation(), asked) << firstStart;
+    }
 }
 
 }  // namespace

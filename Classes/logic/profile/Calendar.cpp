@@ -90,7 +90,9 @@ ThreeInt UserData::getLocalToDay() const {
 }
 
 bool UserData::isTimeToPopEvaluation() const {
-    return !isEvaluated_ && getLocalToDay().id() > firstEnterGameDay_;
+    // The first day is kept as an id, and ids do not follow the calendar (31 January has a larger one than
+    // 1 February), so every other day counts as a later one.
+    return !isEvaluated_ && getLocalToDay().id() != firstEnterGameDay_;
 }
 
 void UserData::giveEvaluationGold() {
