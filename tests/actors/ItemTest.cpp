@@ -25,6 +25,16 @@ bool waitUntilNoneLeft(Arena& arena) {
     return arena.waitUntil([&] { return arena.items->getActiveItems().empty(); });
 }
 
+/// A power-up that has just set off to the fighter, which waits `gap` above it.
+Item& sendToHero(Arena& arena, float gap) {
+    Item& item = drop(arena, kPower, {240, 300});
+    arena.hero->setPosition(item.getPosition() + Vec2(0, gap));
+    item.setAutoPick(true);
+    item.Update(0);  // Notices the fighter without moving.
+    EXPECT_TRUE(item.getPickuping());
+    return item;
+}
+
 TEST(Item, EachTypeHasItsEffectAndIsReused) {
     const std::map<int, std::vector<std::string>> effects = {
         {kDiamond, {"diamond 10"}}, {kPower, {"power 1"}}, {kHealth, {"health 30"}},
@@ -54,6 +64,29 @@ TEST(Item, OnlyANearAndLivingFighterAttractsIt) {
         arena.hero->setPositionX(drop(arena, kDiamond, {240, 300}).getPosition().x + each.sideways);
         ASSERT_TRUE(waitUntilNoneLeft(arena));
         EXPECT_EQ(arena.referee.take().size(), each.collected) << each.sideways;
+    }
+}
+
+TEST(Item, ItsStepToTheFighterGrowsEachFrameUpToTwentyAndItArrivesWithin22) {
+    Arena arena = itemArena();
+    Item& far = sendToHero(arena, 500);
+    std::vector<float> steps;
+    for (int frame = 0; frame < 6; ++frame) {
+        const float before = far.getPosition().y;
+        far.Update(0.05f);
+        steps.push_back(far.getPosition().y - before);
+    }
+    EXPECT_THAT(steps,
+                testing::Pointwise(testing::FloatNear(0.01f), std::vector<float>{5, 10, 15, 20, 20, 20}));
+    far.setVisible(false);
+
+    // A frame of 1/200 s is a step of half a pixel.
+    for (const auto& [gap, collected] : {std::pair{22.5f, true}, {22.6f, false}}) {
+        Item& item = sendToHero(arena, gap);
+        item.Update(1.0f / 200);
+        EXPECT_EQ(item.isVisible(), !collected) << gap;
+        EXPECT_EQ(arena.referee.take().size(), collected ? 1 : 0) << gap;
+        item.setVisible(false);
     }
 }
 

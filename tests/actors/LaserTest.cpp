@@ -49,6 +49,21 @@ TEST(Laser, OurRaysReachTheRightEdgeButNotTheLeft) {
     }
 }
 
+TEST(Laser, OfTwoEnemiesAsNearOnDifferentRaysTheOlderIsHit) {
+    for (const bool leftFirst : {true, false}) {
+        Arena arena = laserArena();
+        arena.flyHero(9);
+        // One on the ray at -6.7 only, one on the ray at +20 only.
+        const Vec2 left{215, 400};
+        const Vec2 right{275, 400};
+        const Enemy& older = arena.placeEnemy(leftFirst ? left : right);
+        arena.placeEnemy(leftFirst ? right : left);
+        arena.wait(0.2f);
+        ASSERT_FALSE(arena.referee.laserHits.empty()) << leftFirst;
+        EXPECT_EQ(arena.referee.laserHits.back().plane, &older) << leftFirst;
+    }
+}
+
 TEST(Laser, OurPulseStrikesOnceAsItsWaitEnds) {
     Arena arena = laserArena();
     arena.flyHero(9).setCurrWeaponLevel(2);
