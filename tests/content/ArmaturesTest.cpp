@@ -76,13 +76,7 @@ TEST_F(Content, FightersAndWingmenTransformAndComeBack) {
 }
 
 TEST_F(Content, EnemiesHaveTheMovementsOfTheirTypeAndSoundColliders) {
-    std::set<std::string> names;
-    for (const Level& level : allLevels()) {
-        for (const auto& [number, spawns] : level.waves) {
-            for (const WaveData& spawn : spawns) names.insert(spawn.aniName);
-        }
-    }
-    for (const std::string& name : names) {
+    for (const std::string& name : enemyLooks()) {
         SCOPED_TRACE(name);
         const ArmatureData& enemy = armature(folder::kFlights, name);
         const std::size_t movements = enemy.movements.size();
@@ -93,6 +87,22 @@ TEST_F(Content, EnemiesHaveTheMovementsOfTheirTypeAndSoundColliders) {
             expectMovement(enemy, movement::kTransformed, Loops);
         }
         expectSoundColliders(enemy.colliders);
+    }
+}
+
+// The hit flash multiplies the pictures by red. Under steady fire a plane of full strength turns into a red
+// silhouette a dozen times a second, which on a large one hides what is shooting.
+TEST_F(Content, LargePlanesFlushUnderFireInsteadOfTurningRed) {
+    constexpr float kLargeArea = 100 * 100;
+    constexpr float kFlush = 0.5f;
+    std::set<std::string> names = enemyLooks();
+    names.insert("keji");  // the escort's freighter, which enemies fire at too
+    for (const std::string& name : names) {
+        const ArmatureData& plane = armature(folder::kFlights, name);
+        if (plane.restSize.width * plane.restSize.height >= kLargeArea) {
+            EXPECT_LE(plane.tintStrength, kFlush)
+                << name << " is " << plane.restSize.width << " by " << plane.restSize.height << " units";
+        }
     }
 }
 

@@ -27,6 +27,16 @@ std::vector<Content::Level> Content::allLevels() {
     return levels;
 }
 
+std::set<std::string> Content::enemyLooks() {
+    std::set<std::string> names;
+    for (const Level& level : allLevels()) {
+        for (const auto& [number, spawns] : level.waves) {
+            for (const WaveData& spawn : spawns) names.insert(spawn.aniName);
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> Content::filesIn(const std::string& folder, const std::string& extension) {
     const std::filesystem::path root = buildDirectory() / "Resources";
     std::vector<std::string> files;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ protected:
 
     /// Campaign levels, boss levels and endless stages, in that order.
     std::vector<Level> allLevels();
+    /// The armatures of every enemy that any level sends.
+    std::set<std::string> enemyLooks();
 
     /// The built files below a folder that end in `extension`, as the game would name them.
     static std::vector<std::string> filesIn(const std::string& folder, const std::string& extension);
