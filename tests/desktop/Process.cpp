@@ -23,6 +23,7 @@ bool eventually(const std::function<bool()>& condition) {
 
 Process::Process(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

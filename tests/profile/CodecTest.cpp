@@ -25,8 +25,12 @@ TEST(Base64, KeepsTheAlphabetOfSavedProfiles) {
 
 TEST(Base64, StopsAtTheFirstCharacterThatIsNoSymbol) {
     const std::string group = base64_encode("abc");
-    for (const char stop : {'~', '\n', '=', '+', '\0', '\xff'})
-        EXPECT_EQ(base64_decode(group + stop + group), "abc");
+    for (const char stop : {'~', '\n', '=', '+', '\0', '\xff'}) {
+        std::string text = group;
+        text += stop;
+        text += group;
+        EXPECT_EQ(base64_decode(text), "abc");
+    }
     EXPECT_EQ(base64_decode(group + "Z"), "abc");
 }
 

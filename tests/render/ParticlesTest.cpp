@@ -18,7 +18,7 @@ protected:
         all.insert({{"image", "dot.png"}, {"life", "0.5"}, {"startSize", "8"}, {"colors", "#ffffff"}});
         std::string entries;
         for (const auto& [key, value] : all)
-            entries += "<key>" + key + "</key><string>" + value + "</string>";
+            entries.append("<key>").append(key).append("</key><string>").append(value).append("</string>");
         const std::string file = testing::UnitTest::GetInstance()->current_test_info()->name();
         files.write(file, propertyList(entries));
         return place(ParticleSystem::create(file), position);

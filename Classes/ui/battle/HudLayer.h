@@ -35,6 +35,7 @@ protected:
 
     /// `bossTrim` names the widgets that come and go with the boss's bars.
     bool init(std::initializer_list<const char*> bossTrim);
+    using LayoutLayer::init;
 
     void raiseScore(int points);
     float getBloodPercent() const { return health_->getPercent(); }

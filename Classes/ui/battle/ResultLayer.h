@@ -22,6 +22,7 @@ protected:
     static constexpr Row kScoreRow{"Panel_Score", "AtlasLabel_Score", 60};
 
     bool init(std::string_view layoutName);
+    using LayoutLayer::init;
     /// Plays the armature's entrance, a movement of its own name, and calls back shortly after its end.
     void playBanner(const std::string& name, Vec2 position, std::function<void()> next);
     void slideIn(const Row& row, int figure, std::function<void()> next);
