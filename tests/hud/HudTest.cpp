@@ -195,6 +195,8 @@ TEST(PauseMenu, HoldsTheBattleUntilItsCountdownEnds) {
 TEST(PauseMenu, OpensTheSettingsAndTheContactDialog) {
     Cockpit cockpit;
     cockpit.tap("Button_Pause");
+    cockpit.wait(0.5f);
+    cockpit.screenshot("hud/pause-menu");
     cockpit.tap("Button_setting");
     cockpit.waitFor<UISettingLayer>().close();
     cockpit.waitUntilGone<UISettingLayer>();

@@ -107,6 +107,7 @@ TEST(WinScreen, ThePickedCardIsPaidOnceHoweverSoonTheCardsAreClosed) {
         const int prize = std::stoi(player.read("AtlasLabel_Prize").substr(1));
 
         player.wait(patience);
+        if (patience == 1) player.screenshot("hud/reward-cards");
         const Vec2 close = player.find("Button_Close")->worldPosition();
         for (int taps = 0; taps < 2; ++taps) player.tap(close);
         EXPECT_TRUE(player.sees("Button_continue"));
@@ -184,6 +185,7 @@ TEST(GameOverScreen, UploadsTheScoreAndShowsTheRank) {
     player.finish<UIGameOverLayer>(GameMode::Endless, 9877);
     EXPECT_EQ(player.figureIn("Panel_Highest", "AtlasLabel_Score"), "9877");
     EXPECT_EQ(player.read("AtlasLabel_Rank"), "2");
+    player.screenshot("hud/game-over");
     EXPECT_EQ(player.savedProfile().gold, 1000);
     EXPECT_EQ(player.savedProfile().highScore, 9877);
 }
@@ -195,6 +197,7 @@ TEST(GameOverScreen, GoesOnWithoutAServerAndKeepsAHigherBest) {
     EXPECT_EQ(player.figureIn("Panel_Score", "AtlasLabel_Score"), "1000");
     EXPECT_EQ(player.figureIn("Panel_Highest", "AtlasLabel_Score"), "20000");
     EXPECT_EQ(player.read("AtlasLabel_Rank"), "0");
+    player.screenshot("hud/game-over-offline");
     EXPECT_EQ(player.savedGold(), 101);
     player.tap("Button_continue");
     EXPECT_EQ(player.waitFor<LoadScene>().getTarget(), SceneID::READY);

@@ -38,11 +38,14 @@ Ref<Guider>& instance() {
 }
 
 /// The bubble is placed from the middle of the screen, so on a tall one it may come to lie on a hole that is
-/// measured from the top. It then goes below the hole.
+/// measured from the top. It then goes to the top edge, over the screen's darkened header, rather than onto
+/// the rows right under the hole; or below the hole when the top edge has no room for it.
 Vec2 clearOfHole(const GuideStep& step, float talkHeight) {
     const Vec2 wanted = step.talkPosition;
     const bool covers = wanted.y < step.hole.maxY() && wanted.y + talkHeight > step.hole.y;
     if (step.ending != Ending::Control || !covers) return wanted;
+    const float atTop = visibleSize().height - kFrameMargin - talkHeight;
+    if (atTop >= step.hole.maxY() + kFrameMargin) return {wanted.x, atTop};
     return {wanted.x, step.hole.y - kFrameMargin - talkHeight};
 }
 
