@@ -73,8 +73,31 @@ bool isTruncatedJpeg(std::string_view bytes) {
     return bytes.starts_with("\xff\xd8") && bytes.rfind("\xff\xd9") == std::string_view::npos;
 }
 
+std::uint32_t readBigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<unsigned char>(byte);
+    return value;
+}
+
+/// SDL_image reads on past the end of a PNG whose chunks overrun it, and then it can go round for ever.
+/// A PNG is whole when its chunks, each a length, a type, the data and a checksum, lead to its end chunk.
+bool isTruncatedPng(std::string_view bytes) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t kFraming = 12;
+    // This is all that SDL_image looks at to call it a PNG.
+    if (!bytes.starts_with(kSignature.substr(0, 4))) return false;
+    for (std::size_t at = kSignature.size(); at + kFraming <= bytes.size();) {
+        const std::uint32_t length = readBigEndian(bytes.substr(at));
+        if (length > bytes.size() - at - kFraming) return true;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        at += kFraming + length;
+        if (type == "IEND") return false;
+    }
+    return true;
+}
+
 std::optional<Image> decodeInflated(std::string_view bytes) {
-    if (isTruncatedJpeg(bytes)) return std::nullopt;
+    if (isTruncatedJpeg(bytes) || isTruncatedPng(bytes)) return std::nullopt;
     return bytes.starts_with(PvrHeader::kMark) ? decodePvr(bytes) : decodePngOrJpeg(bytes);
 }
 

@@ -112,8 +112,10 @@ TEST_F(Loading, WhatIsMissingGivesNothingAndOneErrorThatNamesIt) {
 
 TEST_F(Loading, ABadPictureGivesOneError) {
     const std::string png = readFile("quarters.png").value();
+    // After the signature and the header chunk, an optional chunk that claims more than the file holds.
+    const std::string overrunChunk = png.substr(0, 33) + std::string("\0\0\x40\0sRGB\1", 9);
     for (const std::string& content :
-         {std::string(), std::string("text"), png.substr(0, png.size() / 2),
+         {std::string(), std::string("text"), png.substr(0, png.size() / 2), overrunChunk,
           jpeg().substr(0, jpeg().size() - 30), pvr(2, 1).substr(0, 30), pvr(3, 1), pvr(0, 1),
           pvr(1u << 31, 1u << 31), std::string("\x1f\x8b junk")}) {
         SCOPED_TRACE(testing::PrintToString(content.substr(0, 40)));
