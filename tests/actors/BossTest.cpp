@@ -79,6 +79,19 @@ TEST(Boss, KilledWhileTransformingItStillEndsTheRageAndEmptiesItsBar) {
     EXPECT_THAT(arena.referee.take(), ElementsAre("rage begins", "50%", "rage ends", "0%"));
 }
 
+TEST(Boss, WithoutAHandlerItsTransformationNeverEnds) {
+    Arena arena;
+    BossEnemy& boss = enter(arena, 1000);
+    boss.setHandler(nullptr);
+    boss.hurt(600);
+    arena.bullets->clearAllBullet();
+    arena.wait(4);
+    EXPECT_THAT(boss.getPosition(), IsAt(Vec2(240, 600))) << "its loop stays paused";
+    EXPECT_TRUE(arena.bullets->getActiveBullets().empty());
+    boss.hurt(5000);
+    EXPECT_EQ(boss.getState(), Enemy::ENEMY_DEAD);
+}
+
 TEST(Boss, WithoutRageGunsItFallsSilent) {
     Arena arena;
     enter(arena, 1000, {}).hurt(600);

@@ -120,6 +120,18 @@ TEST(Hero, ARageOutlastsAHitAndEndsAtLevelThree) {
     EXPECT_EQ(gunsOf(hero), "11");
 }
 
+TEST(Hero, HoldingFireInARageDoesNotCutItsGunsShort) {
+    Arena arena;
+    Hero& hero = arena.flyHero(2);
+    hero.addWeaponLevel(3);
+    hero.addWeaponLevel(-1);
+    hero.setPlaneState(AirPlane::PLANE_STOP);
+    EXPECT_EQ(gunsOf(hero), "");
+    hero.setPlaneState(AirPlane::PLANE_FIGHT);
+    EXPECT_EQ(hero.getCurrWeaponLevel(), 3);
+    EXPECT_EQ(gunsOf(hero), "12") << "a pause, a boss's rage or a revive leaves the rage its guns";
+}
+
 TEST(Hero, InTheHangarItHasNoBodyAndKeepsTheGunsOfItsRage) {
     Arena arena;
     Hero& hero = *arena.stage.add(Hero::createHero(PairInt(2, 1), arena.ourBullets, nullptr));

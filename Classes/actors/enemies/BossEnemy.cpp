@@ -67,7 +67,8 @@ void BossEnemy::bianxingAndResetPosition() {
 }
 
 void BossEnemy::afterBianXingCallBack() {
-    endTransformation();
+    // The battle is told when the fighter may fire again. Without one to tell, the transformation never ends.
+    if (getHandler()) endTransformation();
 }
 
 void BossEnemy::endTransformation() {
