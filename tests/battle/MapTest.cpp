@@ -39,6 +39,35 @@ TEST(Map, ThePlanesCoverTheTallestScreenAsTheyScrollAndWrap) {
     }
 }
 
+class MapAtHeight : public testing::TestWithParam<float> {};
+INSTANTIATE_TEST_SUITE_P(Phones, MapAtHeight, testing::Values(720.0f, 1067.0f));
+
+TEST_P(MapAtHeight, ThePictureStandsOnTheBottomEdgeAndAShakeMovesItAlone) {
+    Arena arena({.height = GetParam()});
+    MapLayer& map = *arena.battle.part<MapLayer>();
+    const auto& picture = static_cast<const Sprite&>(*picturesOf(map).back());
+    const Size tile = picture.getTexture()->size();
+    const float height = std::ceil(visibleSize().height / tile.height) * tile.height;
+    const auto placeOf = [](const Node& node) { return node.worldBounds(); };
+    const Rect rest = placeOf(picture);
+    EXPECT_EQ(rest.origin(), Vec2(visibleCenter().x - tile.width / 2, 0));
+    const Size tiles{tile.width, height};
+    EXPECT_EQ(rest.size(), tiles);
+
+    const Node& front = *map.getChildren().back();
+    map.shakeAction();
+    for (int frame = 0; frame < 10; ++frame) {
+        const Vec2 frontBefore = placeOf(front).origin();
+        arena.step();
+        const Vec2 offset = placeOf(picture).origin() - rest.origin();
+        EXPECT_LE(std::abs(offset.x), 5);
+        EXPECT_LE(std::abs(offset.y), 2);
+        EXPECT_EQ(placeOf(front).origin().x, frontBefore.x);
+    }
+    arena.wait(0.2f);
+    EXPECT_EQ(placeOf(picture).origin(), rest.origin());
+}
+
 TEST(Map, AnEndlessRunFadesToTheNextMapThoughItIsShaken) {
     Arena arena({.mode = GameMode::Endless, .waves = {{.hp = 20}}});
     MapLayer& map = *arena.battle.part<MapLayer>();
