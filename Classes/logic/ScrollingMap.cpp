@@ -13,6 +13,8 @@ namespace {
 constexpr int kMiddleZ = 5;
 constexpr int kFrontZ = 10;
 constexpr float kCrossFadeSeconds = 6;
+/// Drawn beyond every edge of the screen, so that a shake uncovers nothing.
+constexpr float kMargin = 5;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void ScrollingMap::loadPicture(const std::string& file) {
     const Ref<Sprite> picture = Sprite::create(pathOf(file));
     if (!picture) return;
     picture->setAnchorPoint(kAnchorBottom);
-    picture->setPosition({visibleCenter().x, 0});
+    picture->setPosition({visibleCenter().x, -kMargin});
     picture->getTexture()->setRepeating(true, true);
 
     if (picture_) {
@@ -77,7 +79,7 @@ void ScrollingMap::scrollPicture(float dt) {
     const float height = std::ceil(visibleSize().height / tile.height) * tile.height;
     offset_ -= pictureSpeed_ * dt;
     if (offset_ <= -height) offset_ += height;
-    picture_->setTextureRect({0, offset_, tile.width, height});
+    picture_->setTextureRect({-kMargin, offset_ - kMargin, tile.width + 2 * kMargin, height + 2 * kMargin});
 }
 
 void ScrollingMap::scroll(const Plane& plane, float dt) {

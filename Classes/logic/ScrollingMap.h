@@ -30,7 +30,7 @@ protected:
     explicit ScrollingMap(float& offset) : offset_(offset) {}
 
     static std::string pathOf(const std::string& mapFile);
-    /// The parent of the pictures. A shake moves it, and leaves the pictures' own fades alone.
+    /// The parent of the pictures. They reach a little beyond the screen, so it can be shaken.
     Node& ground() const { return *ground_; }
 
 private:

@@ -42,30 +42,33 @@ TEST(Map, ThePlanesCoverTheTallestScreenAsTheyScrollAndWrap) {
 class MapAtHeight : public testing::TestWithParam<float> {};
 INSTANTIATE_TEST_SUITE_P(Phones, MapAtHeight, testing::Values(720.0f, 1067.0f));
 
-TEST_P(MapAtHeight, ThePictureStandsOnTheBottomEdgeAndAShakeMovesItAlone) {
+// The picture reaches a little beyond every edge, so that a shake never uncovers the bare stage under it.
+TEST_P(MapAtHeight, ThePictureCoversTheScreenThroughAShakeThatMovesItAlone) {
     Arena arena({.height = GetParam()});
     MapLayer& map = *arena.battle.part<MapLayer>();
-    const auto& picture = static_cast<const Sprite&>(*picturesOf(map).back());
-    const Size tile = picture.getTexture()->size();
-    const float height = std::ceil(visibleSize().height / tile.height) * tile.height;
-    const auto placeOf = [](const Node& node) { return node.worldBounds(); };
-    const Rect rest = placeOf(picture);
-    EXPECT_EQ(rest.origin(), Vec2(visibleCenter().x - tile.width / 2, 0));
-    const Size tiles{tile.width, height};
-    EXPECT_EQ(rest.size(), tiles);
+    const Node& picture = *picturesOf(map).back();
+    const auto covers = [](const Rect& outer, const Rect& inner) {
+        return outer.contains({inner.x, inner.y}) && outer.contains({inner.maxX(), inner.maxY()});
+    };
+    const Rect rest = picture.worldBounds();
+    EXPECT_TRUE(covers(rest, visibleRect()));
 
     const Node& front = *map.getChildren().back();
     map.shakeAction();
+    Vec2 farthest;
     for (int frame = 0; frame < 10; ++frame) {
-        const Vec2 frontBefore = placeOf(front).origin();
+        const Vec2 frontBefore = front.worldBounds().origin();
         arena.step();
-        const Vec2 offset = placeOf(picture).origin() - rest.origin();
+        const Vec2 offset = picture.worldBounds().origin() - rest.origin();
         EXPECT_LE(std::abs(offset.x), 5);
         EXPECT_LE(std::abs(offset.y), 2);
-        EXPECT_EQ(placeOf(front).origin().x, frontBefore.x);
+        farthest = {std::max(farthest.x, std::abs(offset.x)), std::max(farthest.y, std::abs(offset.y))};
+        EXPECT_TRUE(covers(picture.worldBounds(), visibleRect())) << "frame " << frame;
+        EXPECT_EQ(front.worldBounds().origin().x, frontBefore.x);
     }
+    EXPECT_GT(farthest.x, 0) << "the picture was not shaken";
     arena.wait(0.2f);
-    EXPECT_EQ(placeOf(picture).origin(), rest.origin());
+    EXPECT_EQ(picture.worldBounds().origin(), rest.origin());
 }
 
 TEST(Map, AnEndlessRunFadesToTheNextMapThoughItIsShaken) {
