@@ -143,6 +143,15 @@ TEST_F(Tables, EndlessStagesAreNumberedOn) {
     EXPECT_THAT(spawns(), IsEmpty());
 }
 
+TEST_F(Tables, EachEndlessStageNumbersOnFromTheLastWaveOfTheStageBefore) {
+    sandbox.writeTable("endlessLevels/Level5", R"(<e waveId="1" score="1"/> <e waveId="2" score="2"/>)");
+    sandbox.writeTable("endlessLevels/Level6", R"(<e waveId="-1" score="3"/>)");
+    sandbox.writeTable("endlessLevels/Level7", R"(<e waveId="1" score="4"/>)");
+    data.loadEndlessLevelData(5, 7);
+    // Stage 6 ends on wave 2 - 1, so stage 7 begins right after it, where stage 5's second wave was.
+    EXPECT_THAT(spawns(), ElementsAre(Pair(1, 3), Pair(2, 4)));
+}
+
 TEST_F(Tables, ABadTableIsLoggedByNameAndTheOthersLoad) {
     sandbox.writeFile("Data/Bullets.xml", R"(<Bullets><b id="1"/><b id=)");
     sandbox.writeFile("Data/Launchers.xml", "");
