@@ -114,13 +114,19 @@ void DataCenter::loadEndlessLevelData(int stage) {
 
 void DataCenter::loadEndlessLevelData(int first, int last) {
     levelData_.clear();
+    // Where the stage before ended. That is its own last wave, even when a wave below 1 put it under an
+    // earlier stage's.
+    int shift = 0;
     for (int stage = first; stage <= last; ++stage) {
-        const int shift = levelData_.empty() ? 0 : levelData_.rbegin()->first;
-        for (auto& [number, spawns] : endlessStage(stage)) {
+        WaveTable waves = endlessStage(stage);
+        if (waves.empty()) continue;
+        const int lastNumber = waves.rbegin()->first;
+        for (auto& [number, spawns] : waves) {
             const int waveId = saturatingAdd(shift, number);
             for (WaveData& spawn : spawns) spawn.waveId = waveId;
             levelData_[waveId] = std::move(spawns);
         }
+        shift = saturatingAdd(shift, lastNumber);
     }
 }
 

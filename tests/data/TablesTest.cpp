@@ -102,6 +102,17 @@ TEST_F(Tables, StoriesKeepTheirLinesInOrder) {
     EXPECT_EQ(data.getLevelMissionDataByLevelAndType(5, MissionType::Protect).extra, "800");
 }
 
+TEST_F(Tables, ARepeatedAttributeTakesItsLaterValue) {
+    load("Storys", R"(<!-- <s level="9" level="9"/> -->
+                      <s level="2" type="1" content="a > b" speaker="4" content='later' position="1"/>
+                      <s level="2" type="1" position="2"
+                         position = "3" content="&quot;"/><s level="2" type="1" level="3"></s>)");
+    EXPECT_THAT(data.getStoryDataByLevelAndType(2, StoryType::Start),
+                ElementsAre(FieldsAre(2, StoryType::Start, 1, 4, "later"),
+                            FieldsAre(2, StoryType::Start, 3, 0, "\"")));
+    EXPECT_TRUE(data.isHaveStartStory(3));
+}
+
 TEST_F(Tables, ASpawnRecord) {
     sandbox.writeTable("bossLevels/Level2", R"(
         <e waveId="1" isMain="2" interval="1500" hp="70" collisionSelfDamage="3" collisionDamage="4" score="5"
@@ -141,6 +152,15 @@ TEST_F(Tables, EndlessStagesAreNumberedOn) {
     EXPECT_THAT(spawns(), ElementsAre(Pair(1, 5)));
     data.loadEndlessLevelData(4, 3);
     EXPECT_THAT(spawns(), IsEmpty());
+}
+
+TEST_F(Tables, EachEndlessStageNumbersOnFromTheLastWaveOfTheStageBefore) {
+    sandbox.writeTable("endlessLevels/Level5", R"(<e waveId="1" score="1"/> <e waveId="2" score="2"/>)");
+    sandbox.writeTable("endlessLevels/Level6", R"(<e waveId="-1" score="3"/>)");
+    sandbox.writeTable("endlessLevels/Level7", R"(<e waveId="1" score="4"/>)");
+    data.loadEndlessLevelData(5, 7);
+    // Stage 6 ends on wave 2 - 1, so stage 7 begins right after it, where stage 5's second wave was.
+    EXPECT_THAT(spawns(), ElementsAre(Pair(1, 3), Pair(2, 4)));
 }
 
 TEST_F(Tables, ABadTableIsLoggedByNameAndTheOthersLoad) {

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include "data/loaders/RepeatedAttributes.h"
 #include "engine/io/Files.h"
 #include "utils/Prelude.h"
 
@@ -12,8 +13,9 @@ void DataLoader::loadData() {
     const std::optional<std::string> text = readFile(path);
     if (!text) return;
 
+    const std::string records = keepLastOfRepeatedAttributes(*text);
     tinyxml2::XMLDocument document;
-    document.Parse(text->data(), text->size());
+    document.Parse(records.data(), records.size());
     const tinyxml2::XMLElement* root = document.RootElement();
     if (document.Error() || !root) {
         logError("Malformed table %s: %s", path.c_str(), document.Error() ? document.ErrorStr() : "no root");
