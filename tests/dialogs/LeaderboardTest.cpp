@@ -66,7 +66,8 @@ void flyARunAs(const std::string& name, const std::filesystem::path& folder) {
     Launch launch(folder);
     Player& player = launch.player;
     openBoard(player);
-    EXPECT_TRUE(player.sees("Panel_Empty"));
+    EXPECT_TRUE(rowsOf(player).empty());
+    EXPECT_FALSE(player.sees("Panel_Empty")) << "an empty board only stops loading";
     player.screenshot("dialogs/leaderboard-empty");
     player.tap("Button_Begin");
     enterName(player, name);

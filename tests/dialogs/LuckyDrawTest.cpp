@@ -85,6 +85,20 @@ TEST(LuckyDraw, SavesAndAnnouncesThePrizeThatTheSelectorStopsOn) {
     }
 }
 
+TEST(LuckyDraw, TheSelectorStandsStillOnThePrizeOnceTheWheelStops) {
+    Player player(veteran().withGold(1000));
+    const LuckyLayer& draw = openDraw(player);
+    player.tap("Button_One");
+    waitForPrize(player, draw);
+    const Widget& selector = *draw.find("Image_Select");
+    const Vec2 prize = selector.getPosition();
+    for (int frame = 0; frame < 90; ++frame) {
+        player.step();
+        ASSERT_TRUE(selector.isVisible()) << "frame " << frame;
+        ASSERT_EQ(selector.getPosition(), prize) << "frame " << frame;
+    }
+}
+
 TEST(LuckyDraw, APaidSpinCannotBeReplacedOrLeft) {
     Player player(veteran().withGold(5000));
     const Weak<LuckyLayer> draw = &openDraw(player);

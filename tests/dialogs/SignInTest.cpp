@@ -55,6 +55,29 @@ TEST(SignIn, EightDaysInARowPayTheWeekAndBeginTheNext) {
     }
 }
 
+TEST(SignIn, OnlyTodaysCardIsMarkedBeforeAndAfterTheClaim) {
+    Player player(veteran(), {.online = true});
+    goToQuietMenu(player);
+    for (int day = 1; day <= 3; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(openSignIn(player), day);
+        for (const bool claimed : {false, true}) {
+            if (claimed) player.tap("Button_Sign");
+            std::vector<std::string> marks;
+            for (const Widget* widget : player.findAll()) {
+                if (widget->getName().starts_with("Image_Day")) marks.push_back(widget->getName());
+            }
+            EXPECT_EQ(marks, (std::vector<std::string>{format("Image_Day%db", day),
+                                                       format("Image_Day%db_Gift", day)}))
+                << (claimed ? "claimed" : "not claimed");
+        }
+        player.tap("Button_Close");
+        player.waitUntilGone<UISignLayer>();
+        player.wait(5);
+        player.passTime(kDay);
+    }
+}
+
 TEST(SignIn, ADayPaysOnceAndAMissedDayStartsOver) {
     Player player(veteran().withGold(0), {.online = true});
     goToQuietMenu(player);

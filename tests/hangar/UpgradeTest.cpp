@@ -74,6 +74,16 @@ TEST(Upgrades, OneCoinShortLeadsToFreeGoldAndTheExactPriceWillDo) {
     EXPECT_TRUE(log.errors().empty());
 }
 
+TEST(Upgrades, GoldCreditedAfterItsDialogClosedIsShownAndMarked) {
+    Player player(veteran().withGold(999));
+    const UpgradeScene1& screen = player.goTo<UpgradeScene1>();
+    EXPECT_FALSE(isMarked(screen, UpgradeType::Plane));
+    player.profile().addGolds(1);  // As the offer wall does, long after its dialog.
+    player.step();
+    EXPECT_EQ(purse(player), "1000");
+    EXPECT_TRUE(isMarked(screen, UpgradeType::Plane));
+}
+
 TEST(Upgrades, TheTutorialPaysForTheFirst) {
     Player player(newcomer().atGuideMark(GuideMark::WinUpgrade), {.height = 1067});
     player.goTo<UpgradeScene1>();

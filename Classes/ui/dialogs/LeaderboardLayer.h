@@ -16,7 +16,6 @@ protected:
     void addItem(const RankData& entry, bool own);
     /// Fills the list with blank rows, numbered in the label of that name.
     void addSampleRows(std::string_view numberLabel);
-    bool hasRows() const { return !list_->getRows().empty(); }
     void menuChangeNameCallback();
     void goToHangar();
 

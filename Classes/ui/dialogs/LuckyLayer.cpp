@@ -13,8 +13,6 @@ namespace zorvanta {
 namespace {
 
 constexpr float kFlashHalfTurnTime = 2;
-constexpr float kWinBlinkTime = 0.9f;
-constexpr int kWinBlinks = 4;
 
 /// The kinds of prize that can be won.
 struct Goods {
@@ -76,8 +74,6 @@ void LuckyLayer::menuOneCallback() {
     const int targetIndex = calculateTargetIndex();
     logDebug("targetindex = %d", targetIndex);
     wheel_.spinTo(targetIndex);
-    selectImage_->stopAllActions();
-    selectImage_->setVisible(true);
 }
 
 int LuckyLayer::calculateTargetIndex() const {
@@ -104,7 +100,6 @@ void LuckyLayer::showWinTip() {
     updateGold();
     profile.saveData();
     AndroidInterface::getInstance()->showToast(format("%s%sx%d", "Get", goods.name, prize.num));
-    selectImage_->runAction(act::blink(kWinBlinkTime, kWinBlinks));
 }
 
 void LuckyLayer::menuCloseCallback() {

@@ -37,7 +37,6 @@ void UIEndlessLayer::onExit() {
 void UIEndlessLayer::toplistRankDataCallBack(const RankData& entry, RankKind kind) {
     if (kind == RankKind::End) {
         loadingText_->setVisible(false);
-        find("Panel_Empty")->setVisible(!hasRows());
     } else {
         addItem(entry, kind == RankKind::Own);
     }

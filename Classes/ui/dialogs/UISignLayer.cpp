@@ -28,7 +28,6 @@ bool UISignLayer::init() {
 }
 
 void UISignLayer::updateDay(int day) {
-    day_ = day;
     for (int i = 1; i <= kDays; ++i) {
         find(format("Image_Day%db", i))->setVisible(i == day);
         find(format("Image_Day%db_Gift", i))->setVisible(i == day);
@@ -40,8 +39,6 @@ void UISignLayer::updateDay(int day) {
 void UISignLayer::showTaken(bool taken) {
     signButton_->setAvailable(!taken);
     closeButton_->setVisible(taken);
-    const int daysTaken = taken ? day_ : day_ - 1;
-    for (int i = 1; i <= kDays; ++i) find(format("Image_Day%d_Taken", i))->setVisible(i <= daysTaken);
 }
 
 void UISignLayer::menuSignCallback() {

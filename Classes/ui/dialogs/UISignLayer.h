@@ -29,7 +29,6 @@ private:
     std::function<void()> closeCallback_;
     Widget* signButton_ = nullptr;
     Widget* closeButton_ = nullptr;
-    int day_ = 0;
 };
 
 }  // namespace zorvanta
