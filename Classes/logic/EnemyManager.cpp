@@ -55,7 +55,10 @@ void EnemyManager::createEnemyByLevel(float dt) {
         logError("the level has no wave %d", currWaveIndex_);
         currWaveIndex_ = wave->first;
     }
-    waveDone_ = spawnWave(wave->second, dt);
+    const bool allCame = spawnWave(wave->second, dt);
+    // A warning holds the wave as it stands, so a wave that waits for its main enemies still does afterwards.
+    if (bossState_ == BossState::Warning) return;
+    waveDone_ = allCame;
     if (waveDone_) ++currWaveIndex_;
 }
 

@@ -116,6 +116,8 @@ void ReadyScene::onEntryFinished() {
     user.calculateUpgradeValues();
     changeExplain(user.getCurrHeroId());
     preview_->showLoadout();
+    // Only now, since the fighter's upgrade tracks may have been entered just above.
+    beSureIsShow();
     scheduleUpdate();
     showEntryDialog();
 }

@@ -14,6 +14,8 @@ public:
     static Ref<ImageView> create(const std::string& picture);
 
     void setPicture(const std::string& picture) { setSkin(skin_.withPicture(picture)); }
+    /// Null while it shows nothing.
+    SpriteFrame* getFrame() const { return skin_.frame(); }
     void setSkin(Skin skin);
     void setContentSize(Size size) override;
 

@@ -24,6 +24,7 @@ public:
     explicit Skin(const std::string& picture, Insets slice = {}, Blend blend = Blend::Normal);
 
     bool isEmpty() const { return !frame_; }
+    SpriteFrame* frame() const { return frame_; }
     Size naturalSize() const { return frame_ ? frame_->size() : Size{}; }
     /// Another picture, stretched and blended like this one.
     Skin withPicture(const std::string& picture) const { return Skin(picture, slice_, blend_); }

@@ -62,6 +62,22 @@ TEST(Spawner, EachBossHasAWarningThatHoldsItsWave) {
     EXPECT_THAT(arena.referee.take(), ElementsAre("boss warning", "boss bar", "boss warning", "boss bar"));
 }
 
+TEST(Spawner, ABossWarnedOfAsItsWaveBeginsWaitsForTheMainEnemiesBeforeIt) {
+    Arena arena;
+    play(arena, {{1, {spawn(0, false)}}, {2, {spawn(0, true), spawn(0, true, MoveType::Boss)}}});
+    arena.step(2);
+    EXPECT_EQ(enemyCount(arena), 2);
+    arena.enemies->bossWarningEnd();
+    arena.wait(1);
+    EXPECT_EQ(enemyCount(arena), 2) << "the warning leaves the wave held for its main enemy";
+    EXPECT_THAT(arena.referee.take(), ElementsAre("boss warning"));
+
+    arena.enemies->getCurrEnemys().back()->hurt(100);
+    arena.wait(1);
+    EXPECT_EQ(enemyCount(arena), 2);
+    EXPECT_THAT(arena.referee.take(), ElementsAre("boss bar"));
+}
+
 TEST(Spawner, SkipsWhatTheLevelGetsWrong) {
     Arena arena;
     WaveData shortOfParams = spawn(0, true, MoveType::Floating);

@@ -115,6 +115,16 @@ TEST(Weapon, ARocketDeploysAndStopsSteeringCloseToItsTarget) {
     EXPECT_NEAR(rocket.getPosition().x, 160, 2);
 }
 
+TEST(Weapon, ARocketTooSlowForAWholePixelOfDeployStillDeploysAndFliesOff) {
+    Arena arena = weaponArena();
+    const WeaponBullet& rocket = firstShot(arena, kRocket, 2);  // 300 a second: 0.9 pixels of deploy a frame.
+    arena.step(95);
+    EXPECT_LT(length(rocket.getPosition() - Vec2(160, 50)), 1);
+    arena.wait(4);
+    EXPECT_TRUE(arena.weapon->getActiveBullets().empty());
+    EXPECT_EQ(arena.world.GetBodyCount(), 1);
+}
+
 TEST(Weapon, AFlashBallSteersOnlyFromFullSpeed) {
     Arena arena = weaponArena();
     arena.referee.target = &arena.placeEnemy({400, 200});

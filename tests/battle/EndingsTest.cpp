@@ -170,6 +170,24 @@ TEST_P(EscortAndFighter, NeverFallInOneFrame) {
     EXPECT_NE(arena.game.getOutcome() == Outcome::EscortLost, !arena.game.isHeroAlive());
 }
 
+/// The parameter is the visible height.
+class EscortClimb : public testing::TestWithParam<float> {};
+INSTANTIATE_TEST_SUITE_P(Heights, EscortClimb, testing::Values(720.0f, 800.0f, 1067.0f));
+
+TEST_P(EscortClimb, StartsHalfAScreenBelowTheBottomEdge) {
+    const float height = GetParam();
+    Arena arena({.escortHp = 1000, .height = height});
+    const FreightPlane& escort = *arena.battle.escort;
+    // It climbs 650 and then circles below the end of its climb.
+    float highest = escort.getPosition().y;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        arena.step();
+        highest = std::max(highest, escort.getPosition().y);
+        ASSERT_NEAR(escort.getPosition().x, 200, 50.5f);
+    }
+    EXPECT_NEAR(highest, 650 - height / 2, 0.5f);
+}
+
 TEST(Escort, ItIsRammedButIsSafeWhileTheFighterIsDead) {
     Arena arena({.escortHp = 1000});
     FreightPlane& escort = *arena.battle.escort;

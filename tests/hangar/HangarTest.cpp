@@ -117,6 +117,18 @@ TEST(Hangar, HintsFollowWhatTheGoldCanBuy) {
     }
 }
 
+/// The parameter is the visible height.
+class HangarArrival : public testing::TestWithParam<float> {};
+INSTANTIATE_TEST_SUITE_P(Heights, HangarArrival, testing::Values(720.0f, 800.0f, 1067.0f));
+
+TEST_P(HangarArrival, AnUpgradeThatTheGoldCanBuyIsHintedAtOnce) {
+    Player player(veteran().withGold(1001), {.height = GetParam()});
+    player.goTo<ReadyScene>();
+    EXPECT_TRUE(player.sees("Image_upgrade"));
+    EXPECT_FALSE(player.sees("Image_weapon") || player.sees("Image_wingman"));
+    player.screenshot(format("hangar/arrival-%.0f", GetParam()));
+}
+
 TEST(Hangar, TheWeaponListOpensOnEveryEntryWhenAskedFor) {
     Player player;
     player.run(ReadyScene::createSceneWithPopWeaponOn());

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/ImageView.h"
 #include "host/device/Toast.h"
 #include "scene/LoadScene.h"
 #include "scene/UpgradeScene1.h"
@@ -10,6 +12,7 @@
 #include "tests/player/Player.h"
 #include "ui/battle/CardDeal.h"
 #include "ui/battle/Guider.h"
+#include "ui/battle/RewardCard.h"
 #include "ui/battle/RewardLayer.h"
 #include "ui/battle/UIGameOverLayer.h"
 #include "ui/battle/UIWinLayer.h"
@@ -23,9 +26,10 @@ constexpr char kGoals[] = R"(<Star id="1" time="59" score="9877"/><Star id="2" t
 
 /// A player whose battle has just ended.
 struct Finisher : Player {
-    explicit Finisher(const Profile& who = veteran(), bool online = false)
-        : Player(who.withGold(0),
-                 {.online = online, .tables = {{"LevelStars", kGoals}, {"BossLevelStars", kGoals}}}) {}
+    explicit Finisher(const Profile& who = veteran(), bool online = false, float height = 800)
+        : Player(who.withGold(0), {.height = height,
+                                   .online = online,
+                                   .tables = {{"LevelStars", kGoals}, {"BossLevelStars", kGoals}}}) {}
 
     /// Returns when the screen waits for the player.
     void win(GameMode mode, int level, float time = 30, int score = 9877) {
@@ -120,6 +124,56 @@ TEST(WinScreen, ThePickedCardIsPaidOnceHoweverSoonTheCardsAreClosed) {
     }
     player.tap("Button_continue");
     EXPECT_EQ(player.waitFor<LoadScene>().getTarget(), SceneID::READY);
+}
+
+/// The number of the card picture that the widget shows, or 0 for any other picture.
+int cardPicture(const ImageView& widget) {
+    const SpriteFrame* frame = widget.getFrame();
+    for (int number = 1; number < 40; ++number) {
+        const Texture* picture = TextureCache::instance().find(format("ui/GameUi1/fanpai%d.png", number));
+        if (picture && frame && frame->texture() == picture) return number;
+    }
+    return 0;
+}
+
+/// The parameter is the visible height.
+class CardFaces : public testing::TestWithParam<float> {};
+INSTANTIATE_TEST_SUITE_P(Heights, CardFaces, testing::Values(720.0f, 800.0f, 1067.0f));
+
+TEST_P(CardFaces, EveryPrizeOfTheDealIsDrawnAndNamedAsItself) {
+    // With wingmen 3 and 2 owned, the wingman card offers wingman 1.
+    Finisher player(veteran().withWingman(3).withWingman(2), false, GetParam());
+    player.win(GameMode::Normal, 1);
+    player.tap("Image_2");
+    player.expect([&] { return player.sees("Button_Close"); }, "the close button");
+    player.wait(3);  // Until the prize that was held up has gone.
+    player.screenshot(format("hud/reward-cards-%.0f", GetParam()));
+
+    std::multiset<std::pair<int, int>> looks;
+    for (int card = 1; card <= kCardCount; ++card) {
+        looks.emplace(cardPicture(*player.find<ImageView>(format("Image_%dc", card))),
+                      cardPicture(*player.find<ImageView>(format("Image_%dname", card))));
+    }
+    // Icon and name, numbered as in assets/art/pictures.txt: the picked gold (23, 18), two other heaps of
+    // gold (10, 18), fighter 3 (11, 15), weapon 5 (8, 16) and wingman 1 (24, 34).
+    EXPECT_THAT(looks, testing::UnorderedElementsAre(std::pair(23, 18), std::pair(10, 18), std::pair(10, 18),
+                                                     std::pair(11, 15), std::pair(8, 16), std::pair(24, 34)));
+}
+
+TEST(WinScreen, EquipmentWithoutALookKeepsTheLayoutsPicturesRatherThanPassForGold) {
+    Finisher player;
+    player.win(GameMode::Normal, 1);
+    Widget& cards = *player.find<RewardLayer>()->root();
+    const ImageView& icon = *cards.find<ImageView>("Image_1c");
+    const ImageView& name = *cards.find<ImageView>("Image_1name");
+    const Texture* layoutIcon = icon.getFrame()->texture();
+    const Texture* layoutName = name.getFrame()->texture();
+
+    RewardCard(cards, 0).fill({.kind = CardData::Kind::Wingman, .id = 5, .count = 1}, false);
+    EXPECT_NE(cardPicture(icon), 10) << "the gold chest";
+    EXPECT_NE(cardPicture(name), 18) << "the word gold";
+    EXPECT_EQ(icon.getFrame()->texture(), layoutIcon);
+    EXPECT_EQ(name.getFrame()->texture(), layoutName);
 }
 
 TEST(WinScreen, TheTutorialLeadsToTheUpgradeScreenAndBackInPlaceOfTheCards) {

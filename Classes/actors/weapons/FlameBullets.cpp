@@ -1,5 +1,7 @@
 #include "actors/weapons/FlameBullets.h"
 
+#include <algorithm>
+
 namespace zorvanta {
 namespace {
 
@@ -79,7 +81,8 @@ void RocketBullet::Update(float dt) {
 }
 
 void RocketBullet::deploy(float dt) {
-    const float step = std::trunc(speed_ / kDeploySlowdown * dt);
+    // At least a pixel, or a rocket slower than the shipped ones would never leave its launch place.
+    const float step = std::max(1.0f, std::trunc(speed_ / kDeploySlowdown * dt));
     const Vec2 way = firePos_ - getPosition();
     deploying_ = lengthSquared(way) >= step * step;
     setPosition(getPosition() + normalized(way) * step);

@@ -13,8 +13,6 @@ namespace zorvanta {
 namespace {
 
 constexpr float kStartX = 200;
-/// The climb is of a fixed length, so from any deeper it would end half below a tall screen.
-constexpr float kDeepestStart = 400;
 
 }  // namespace
 
@@ -26,7 +24,7 @@ void GameManager::addEscort() {
     freightPlane_ = addChild(FreightPlane::create(phyWorld_), battle_z::kEscort);
     freightPlane_->initHP(
         StringHelper::toInt(data.getLevelMissionDataByLevelAndType(*level, MissionType::Protect).extra));
-    freightPlane_->setPosition({kStartX, -std::min(visibleSize().height / 2, kDeepestStart)});
+    freightPlane_->setPosition({kStartX, -visibleSize().height / 2});
     gameLayer_->showFreightPlaneBloodBar(true);
 }
 

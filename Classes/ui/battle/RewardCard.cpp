@@ -24,9 +24,11 @@ struct Look {
     float captionEnd;  ///< From the face's left edge.
 };
 constexpr Look kGoldLook{Gold, 0, kGoldIcon, kGoldCaption, 58};
+/// Every piece of equipment that a deal can offer.
 constexpr Look kEquipmentLooks[] = {
-    {Fighter, 3, 11, 15, 75}, {Weapon, 1, 29, 39, 70}, {Weapon, 2, 27, 37, 58},  {Weapon, 3, 28, 38, 58},
-    {Weapon, 5, 8, 16, 75},   {Wingman, 2, 9, 17, 75}, {Wingman, 3, 25, 35, 80}, {Wingman, 4, 26, 36, 58},
+    {Fighter, 3, 11, 15, 75}, {Weapon, 1, 29, 39, 70},  {Weapon, 2, 27, 37, 58},
+    {Weapon, 3, 28, 38, 58},  {Weapon, 5, 8, 16, 75},   {Wingman, 1, 24, 34, 75},
+    {Wingman, 2, 9, 17, 75},  {Wingman, 3, 25, 35, 80}, {Wingman, 4, 26, 36, 58},
 };
 constexpr float kCountGap = 5;
 
@@ -38,11 +40,13 @@ std::string picture(int number) {
     return format("ui/GameUi1/fanpai%d.png", number);
 }
 
-const Look& lookOf(const CardData& content) {
+/// Null for equipment without a look of its own, which keeps the layout's pictures rather than pass for gold.
+const Look* lookOf(const CardData& content) {
+    if (content.kind == Gold) return &kGoldLook;
     const auto* found = std::ranges::find_if(kEquipmentLooks, [&](const Look& look) {
         return look.kind == content.kind && look.id == content.id;
     });
-    return found != std::end(kEquipmentLooks) ? *found : kGoldLook;
+    return found != std::end(kEquipmentLooks) ? found : nullptr;
 }
 
 Ref<Action> bobbing() {
@@ -61,13 +65,14 @@ void RewardCard::lift() const {
 }
 
 void RewardCard::fill(const CardData& content, bool picked) const {
-    const Look& look = lookOf(content);
-    icon().setPicture(picture(picked ? kWonGoldIcon : look.icon));
-    caption().setPicture(picture(look.caption));
-    caption().setPositionX(look.captionEnd);
     Label* count = face().find<Label>("AtlasLabel_Count");
     count->setText(countText(content.count));
-    count->setPositionX(look.captionEnd + kCountGap);
+    if (const Look* look = lookOf(content)) {
+        icon().setPicture(picture(picked ? kWonGoldIcon : look->icon));
+        caption().setPicture(picture(look->caption));
+        caption().setPositionX(look->captionEnd);
+        count->setPositionX(look->captionEnd + kCountGap);
+    }
 
     if (picked) {
         face().setPicture(picture(kWonFace));
