@@ -125,6 +125,21 @@ TEST(Weapon, ARocketTooSlowForAWholePixelOfDeployStillDeploysAndFliesOff) {
     EXPECT_EQ(arena.world.GetBodyCount(), 1);
 }
 
+// (0, 0) means "no deploy point", so the rocket that would deploy there flies straight off.
+TEST(Weapon, ARocketWhoseDeployPointIsTheOriginSkipsItsDeploy) {
+    Arena arena = weaponArena();
+    arena.hero->setPosition({80, 50});
+    firstShot(arena, kRocket);
+    arena.step(3);
+    std::vector<Vec2> places;
+    for (const WeaponBullet* rocket : arena.weapon->getActiveBullets())
+        places.push_back(rocket->getPosition());
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_THAT(places, testing::Contains(Vec2(80, 80)));
+    EXPECT_THAT(places, testing::Contains(testing::Field(
+                            &Vec2::y, testing::Lt(50))));  // The other one deploys towards (160, 0).
+}
+
 TEST(Weapon, AFlashBallSteersOnlyFromFullSpeed) {
     Arena arena = weaponArena();
     arena.referee.target = &arena.placeEnemy({400, 200});

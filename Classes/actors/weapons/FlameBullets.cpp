@@ -73,7 +73,8 @@ void RocketBullet::Update(float dt) {
     // From 0 up to 1 and back, over and over.
     const float flicker = std::abs(std::remainder(age_ / kTailStretchSeconds, 2.0f));
     tail_->setScale({1, 1 + kTailStretch * flicker});
-    if (deploying_) {
+    // A deploy point of (0, 0) stands for none.
+    if (deploying_ && firePos_ != Vec2{0}) {
         deploy(dt);
     } else {
         WeaponBullet::Update(dt);
