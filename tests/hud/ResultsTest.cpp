@@ -210,6 +210,28 @@ TEST(WinScreen, TheUpgradeHintGoesWhenTheGoldIsSpent) {
     EXPECT_FALSE(player.sees("Image_upgrade"));
 }
 
+// The lesson's return, too, may leave nothing that the gold can buy.
+TEST(WinScreen, BackFromTheLessonsUpgradeTheHintShowsWhatTheGoldCanStillBuy) {
+    Finisher player(newcomer().atGuideMark(GuideMark::NukeUsed).withGold(100000));
+    player.profile().calculateUpgradeValues();
+    player.win(GameMode::Normal, 1);
+    player.expect([&] { return player.sees("Image_upgrade"); }, "the upgrade hint");
+    const auto tapHole = [&](GuideMark place) {
+        player.expect(
+            [&] {
+                return player.profile().getGuideMark() == place && Guider::getInstance()->isTouchEnabled();
+            },
+            "the hand");
+        player.tap(Guider::getInstance()->getHole().center());
+    };
+    tapHole(GuideMark::WinUpgrade);
+    tapHole(GuideMark::UpgradePlane);
+    player.profile().setOwnGolds(0);
+    tapHole(GuideMark::UpgradeDone);
+    player.expect([&] { return player.profile().getGuideMark() == GuideMark::WinContinue; }, "the last step");
+    EXPECT_FALSE(player.sees("Image_upgrade"));
+}
+
 TEST(CardDeal, ThePickIsAlwaysModestGoldAndTheGrandPrizesLieElsewhere) {
     Finisher player;
     std::set<int> tiers;
