@@ -112,7 +112,7 @@ void UserData::saveData() {
     // A player who leaves during the tutorial starts it afresh, without its gifts.
     if (!isGuideFinished()) return;
     // The countdown has seen the time played so far; the next start must not count that as time away too.
-    lastAddEnergyTime_ = static_cast<int>(wallClock());
+    stampEnergy();
     Writer writer{KeyValueStore::instance()};
     visitEntries(writer);
     writer.store.flush();
