@@ -85,7 +85,7 @@ void UserData::visitEntries(Archive& archive) {
     archive.flag(hashed("notificationState"), notificationState_, true);
 
     archive.flag("isEvaluated", isEvaluated_, false);
-    archive.integer("firstEnterGameDay", firstEnterGameDay_, getLocalToDay().id());
+    archive.integer("firstEnterGameDay", firstEnterGameDay_, getLocalToDay().calendarKey());
     archive.integer("tempHighScore", tempHighScore_, 0);
 
     archive.number(hashed("eneryNum"), eneryNum_, kFullEnergy);
