@@ -248,6 +248,8 @@ private:
     void initData();
 
     static int valueAt(const IntMap& map, int key);
+    /// Whether a stored first day is a day of the calendar, in either of the forms in which it is kept.
+    static bool isFirstDayReal(int firstDay);
     /// Shows every saved field to a reader or a writer, with its key and default.
     template <class Archive>
     void visitEntries(Archive& archive);

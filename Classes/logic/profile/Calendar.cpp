@@ -115,6 +115,11 @@ bool UserData::isTimeToPopEvaluation() const {
            today.calendarKey() > earliestDayWithId(firstEnterGameDay_).calendarKey();
 }
 
+bool UserData::isFirstDayReal(int firstDay) {
+    if (isKeptAsId(firstDay)) return earliestDayWithId(firstDay).isRealDay();
+    return ThreeInt{firstDay / 10000, firstDay % 10000 / 100, firstDay % 100}.isRealDay();
+}
+
 void UserData::giveEvaluationGold() {
     addGolds(kEvaluationGold);
     saveData();
