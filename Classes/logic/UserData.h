@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/CardData.h"
 #include "data/EquipmentData.h"
@@ -247,6 +248,11 @@ private:
     UserData() { initData(); }
     void initData();
 
+    /// Shows a message once a scene stands; see `showNotices`.
+    void tellPlayer(std::string message);
+    /// The scheduler calls this in every frame.
+    void showNotices();
+
     static int valueAt(const IntMap& map, int key);
     /// Whether a stored first day is a day of the calendar, in either of the forms in which it is kept.
     static bool isFirstDayReal(int firstDay);
@@ -308,6 +314,9 @@ private:
     bool notificationState_ = false;
 
     // Not saved.
+    std::vector<std::string> notices_;
+    bool toldUnreadable_ = false;
+    bool toldSaveFailure_ = false;
     ThreeInt today_;
     std::string username_;
     std::string musicName_;

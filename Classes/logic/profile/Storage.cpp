@@ -18,6 +18,9 @@ using IntMap = UserData::IntMap;
 constexpr int kSavedFighters = 4;
 constexpr int kMostStars = 3;
 
+constexpr char kUnreadableNotice[] = "Your saved progress could not be read. It has been kept as\n%s";
+constexpr char kSaveFailureNotice[] = "Your progress cannot be saved in\n%s";
+
 std::string hashed(const std::string& name) {
     return MD5(name).toString();
 }
@@ -172,12 +175,19 @@ void UserData::saveData() {
     stampEnergy();
     Writer writer{KeyValueStore::instance()};
     visitEntries(writer);
-    writer.store.flush();
+    // The store tries again at the next save. Once one works, all is saved, and nothing needs saying.
+    if (!writer.store.flush() && !std::exchange(toldSaveFailure_, true)) {
+        tellPlayer(format(kSaveFailureNotice, writer.store.file().parent_path().c_str()));
+    }
 }
 
 void UserData::loadData() {
     Reader reader{KeyValueStore::instance()};
     visitEntries(reader);
+    const std::filesystem::path& unreadable = reader.store.unreadableFile();
+    if (!unreadable.empty() && !std::exchange(toldUnreadable_, true)) {
+        tellPlayer(format(kUnreadableNotice, unreadable.c_str()));
+    }
     setNotification(notificationState_);
     catchUpEnergy();
 
