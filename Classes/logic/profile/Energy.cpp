@@ -42,6 +42,7 @@ bool UserData::countUnseenTime() {
     energySeen_ += unseen;
     // At full energy the countdown waits, as it does in play.
     if (eneryNum_ >= kFullEnergy || !creditTime(unseen)) return false;
+    // Once full, it stopped with a fresh countdown, and the rest of the time earned nothing.
     if (eneryNum_ >= kFullEnergy) eneryCountTime_ = kSecondsPerEnergy;
     return true;
 }

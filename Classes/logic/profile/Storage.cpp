@@ -16,6 +16,7 @@ using IntMap = UserData::IntMap;
 
 /// Only the upgrades of fighters 1 to this are saved.
 constexpr int kSavedFighters = 4;
+/// What a level can earn.
 constexpr int kMostStars = 3;
 
 constexpr char kUnreadableNotice[] = "Your saved progress could not be read. It has been kept as\n%s";
@@ -98,7 +99,7 @@ struct Reader {
     }
     void date(const std::string& key, ThreeInt& field) {
         parseDate(field, text(key, dateToText({})));
-        if (!field.isRealDay()) field = {};
+        if (!field.isRealDay()) field = {};  // As a new profile has it: no date yet.
     }
     /// A value out of range is taken from the fallback, or its entry goes.
     void map(const std::string& key, IntMap& field, const IntMap& fallback = {}, Valid valid = anything) {
