@@ -23,6 +23,7 @@ UserData* UserData::getInstance() {
 void UserData::initData() {
     username_ = kNoUsername;
     Scheduler::instance().everyFrame("energy", [this](float dt) { update(dt); });
+    Scheduler::instance().everyFrame("profile notices", [this](float) { showNotices(); });
 }
 
 int UserData::valueAt(const IntMap& map, int key) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/CardData.h"
 #include "data/EquipmentData.h"
@@ -247,11 +248,27 @@ private:
     UserData() { initData(); }
     void initData();
 
+    /// Shows a message once a scene stands; see `showNotices`.
+    void tellPlayer(std::string message);
+    /// The scheduler calls this in every frame.
+    void showNotices();
+
     static int valueAt(const IntMap& map, int key);
+    /// Whether a stored first day is a day of the calendar, in either of the forms in which it is kept.
+    static bool isFirstDayReal(int firstDay);
     /// Shows every saved field to a reader or a writer, with its key and default.
     template <class Archive>
     void visitEntries(Archive& archive);
+    /// At a load: credits the time since the stamp.
     void catchUpEnergy();
+    /// Credits the time since the stamp that no frame has counted; true when energy rose.
+    bool countUnseenTime();
+    /// Pays out time that frames did not count, all at once; true when energy rose.
+    bool creditTime(double seconds);
+    double secondsSinceStamp() const;
+    void restartEnergyClock();
+    /// Before a save: the energy and its countdown then hold for now, and the next start counts from here.
+    void stampEnergy();
     bool buyEnergy(int points);
     bool spendGold(int price);
     bool spendGoldOrLog(int price);
@@ -264,7 +281,10 @@ private:
     Counter ownGuardNums_;
     Counter eneryNum_ = 7;
     float eneryCountTime_ = kSecondsPerEnergy;
-    int lastAddEnergyTime_ = 0;  ///< The moment for which the energy and its countdown hold.
+    /// The moment from which time away is counted. Energy and its countdown hold for it, plus the time that
+    /// frames have counted since.
+    int lastAddEnergyTime_ = 0;
+    double energySeen_ = 0;
 
     int currHeroId_ = 0;
     int currWingmanId_ = 0;
@@ -294,6 +314,9 @@ private:
     bool notificationState_ = false;
 
     // Not saved.
+    std::vector<std::string> notices_;
+    bool toldUnreadable_ = false;
+    bool toldSaveFailure_ = false;
     ThreeInt today_;
     std::string username_;
     std::string musicName_;

@@ -24,8 +24,8 @@ std::vector<Database::Row> readEntries(const fs::path& file) {
     return database.run("SELECT CAST(key AS TEXT), value FROM entries");
 }
 
-/// Moves a file to the first name of its kind that is free, and says whether that worked.
-bool setAside(const fs::path& file) {
+/// Moves a file to the first name of its kind that is free, and returns that name; empty if it stayed.
+fs::path setAside(const fs::path& file) {
     std::error_code error;
     std::string target;
     int number = 0;
@@ -34,10 +34,10 @@ bool setAside(const fs::path& file) {
     } while (fs::exists(target, error));
 
     fs::rename(file, target, error);
-    if (error) return false;
+    if (error) return {};
     fs::rename(file.string() + kJournalSuffix, target + kJournalSuffix, error);
     logWarning("It has been set aside as %s", target.c_str());
-    return true;
+    return target;
 }
 
 }  // namespace
@@ -63,7 +63,9 @@ void KeyValueStore::load() {
         }
     } catch (const DatabaseError& error) {
         logWarning("Cannot read %s: %s", file_.c_str(), error.what());
-        fileOffLimits_ = !(error.fileIsUnusable && setAside(file_));
+        if (error.fileIsUnusable) unreadableFile_ = setAside(file_);
+        fileOffLimits_ = unreadableFile_.empty();
+        if (fileOffLimits_) unreadableFile_ = file_;
     }
 }
 

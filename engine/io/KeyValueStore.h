@@ -27,6 +27,11 @@ public:
     int getInteger(const std::string& key, int fallback = 0) const;
     bool getBool(const std::string& key, bool fallback = false) const;
     std::size_t size() const { return entries_.size(); }
+    /// Where the entries that could not be read are kept: the name under which the file was set aside, or the
+    /// file itself if it could not be moved. Empty when everything was read.
+    const std::filesystem::path& unreadableFile() const { return unreadableFile_; }
+    /// Where the entries are written; empty for a store in memory.
+    const std::filesystem::path& file() const { return file_; }
 
     void setString(const std::string& key, std::string value);
     void setInteger(const std::string& key, int value);
@@ -45,6 +50,7 @@ private:
     void write() const;
 
     std::filesystem::path file_;
+    std::filesystem::path unreadableFile_;
     std::map<std::string, Value> entries_;
     bool changed_ = false;
     /// The file could be neither read nor moved, so it must not be written over.

@@ -91,6 +91,18 @@ TEST_F(Store, EachUnreadableFileIsSetAsideUnderANameOfItsOwn) {
     EXPECT_EQ(readFile(file.string() + ".unreadable-2"), damaged[1]);
 }
 
+TEST_F(Store, SaysWhereEntriesThatCouldNotBeReadAreKept) {
+    save("gold", 1);
+    EXPECT_EQ(KeyValueStore(file).unreadableFile(), "");
+    folder.write("store.db", "not a database");
+    EXPECT_EQ(KeyValueStore(file).unreadableFile(), file.string() + ".unreadable-1");
+
+    save("gold", 2);
+    std::optional<Database> other(file);
+    other->run("BEGIN EXCLUSIVE");
+    EXPECT_EQ(KeyValueStore(file).unreadableFile(), file);  // A lock is no fault of the file's: it stays.
+}
+
 TEST_F(Store, AFileThatWasLockedAtTheStartIsNeverOverwritten) {
     save("gold", 5000);
     std::optional<Database> other(file);

@@ -121,4 +121,30 @@ TEST_F(Calendar, TheRatingIsAskedForOnEveryDayAfterTheFirst) {
     }
 }
 
+TEST_F(Calendar, TheRatingIsDueOnADayThatIsLaterByTheCalendar) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const struct {
+        std::time_t firstStart, later;
+        bool asked;
+    } cases[] = {
+        {1425556800, 1430654400, true},   // Noon on 5 March and on 3 May 2015, two days of one id.
+        {1420027200, 1420113600, true},   // 31 December 2014 and 1 January 2015.
+        {1422792000, 1422705600, false},  // 1 February 2015, and then the clock is set back by a day.
+        {1425542400, 1425585600, false},  // 8 and 20 o'clock on 5 March 2015.
+    };
+    for (const auto& [firstStart, later, asked] : cases) {
+        store() = engine::KeyValueStore("");
+        engine::setWallClock(firstStart);
+        profile.loadData();
+        profile.setGuideMark(GuideMark::Finished);
+        profile.saveData();  // The first save fixes the first day.
+        engine::setWallClock(later);
+        profile.loadData();
+        EXPECT_EQ(profile.isTimeToPopEvaluation(), asked) << firstStart << " and " << later;
+    }
+    // Kept as year, month and day, which no id of an earlier version looks like: those end in 00.
+    EXPECT_EQ(store().getInteger("firstEnterGameDay"), 1150305);
+}
+
 }  // namespace

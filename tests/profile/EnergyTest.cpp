@@ -77,6 +77,74 @@ TEST_F(Energy, TimePlayedIsNotCreditedAgainAtTheNextStart) {
     EXPECT_EQ(profile.getEneryCountTime(), 10);
 }
 
+TEST_F(Energy, TimeInTheBackgroundCountsOnReturnAndOnlyOnce) {
+    tests::Stage stage;
+    profile.setEneryNum(5);
+    profile.saveData();
+    Sandbox::passTime(3600);  // In the background, with the process alive: no frames run.
+    stage.step();
+    EXPECT_EQ(profile.getEneryNum(), 10);
+
+    profile.setEneryNum(profile.getEneryNum() - 1);  // A level is started.
+    profile.saveData();
+    profile.loadData();
+    EXPECT_EQ(profile.getEneryNum(), 9);
+    EXPECT_EQ(profile.getEneryCountTime(), 600);
+
+    // An hour at full energy earns nothing, even when energy is spent after it.
+    profile.setEneryNum(10);
+    Sandbox::passTime(3600);
+    stage.step();
+    profile.setEneryNum(9);
+    profile.saveData();
+    profile.loadData();
+    EXPECT_EQ(profile.getEneryNum(), 9);
+}
+
+TEST_F(Energy, EverySecondCountsOnceInPlayInTheBackgroundAndBetweenRuns) {
+    tests::Stage stage;
+    profile.setEneryNum(0);
+    profile.saveData();
+    int seconds = 0;
+    // Whatever the road, 0 energy and a full countdown plus the time since make the same sum.
+    const auto expectAllCounted = [&](const char* after) {
+        const float counted = static_cast<float>(profile.getEneryNum()) * UserData::kSecondsPerEnergy +
+                              UserData::kSecondsPerEnergy - profile.getEneryCountTime();
+        EXPECT_NEAR(counted, static_cast<float>(seconds), 2.0f) << after << " at " << seconds << " s";
+    };
+    const auto play = [&](int span) {
+        for (int second = 0; second < span; ++second) {
+            stage.wait(1);
+            Sandbox::passTime(1);
+        }
+        seconds += span;
+        expectAllCounted("play");
+    };
+    const auto stayInTheBackground = [&](int span) {
+        Sandbox::passTime(span);
+        seconds += span;
+        stage.step();
+        expectAllCounted("the background");
+    };
+    const auto restartAfter = [&](int span) {
+        profile.saveData();
+        Sandbox::passTime(span);
+        seconds += span;
+        profile.loadData();
+        expectAllCounted("a restart");
+    };
+
+    play(100);
+    stayInTheBackground(1000);
+    play(30);
+    restartAfter(250);
+    stayInTheBackground(700);
+    restartAfter(0);
+    play(40);
+    restartAfter(1300);
+    EXPECT_EQ(profile.getEneryNum(), 5);
+}
+
 TEST_F(Energy, IsBoughtBeyondTheFullAmount) {
     profile.setOwnGolds(23999);
     EXPECT_TRUE(profile.buyTenEnergy());

@@ -1,9 +1,13 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <thread>
 
+#include "engine/io/Files.h"
+#include "host/device/Toast.h"
 #include "tests/profile/Fixture.h"
+#include "tests/support/Stage.h"
 
 namespace {
 using namespace zorvanta;
@@ -98,6 +102,174 @@ TEST_F(Storage, AMapThatIsNotTheExpectedJsonKeepsItsDefault) {
     EXPECT_THAT(profile.ownHeroData(), ElementsAre(Pair(3, 1)));
 }
 
+TEST_F(Storage, NumbersOutOfRangeLoadAsANewProfilesAndTheRestAsTheyWere) {
+    const struct {
+        const char* name;
+        const char* text;
+        int (UserData::*read)() const;
+        int loaded;
+    } numbers[] = {
+        {"ownGolds", "-1234", &UserData::getOwnGolds, 0},
+        {"ownGolds", "0", &UserData::getOwnGolds, 0},
+        {"ownNukeNums", "-1", &UserData::getNukeNum, 0},
+        {"ownNukeNums", "2147483647", &UserData::getNukeNum, 2147483647},
+        {"ownGuardNums", "-3", &UserData::getGuardNum, 0},
+        {"eneryNum", "-1", &UserData::getEneryNum, 10},
+        {"eneryNum", "0", &UserData::getEneryNum, 0},
+        {"eneryNum", "25", &UserData::getEneryNum, 25},  // Bought.
+    };
+    for (const auto& [name, text, read, loaded] : numbers) {
+        storeText(name, text);
+        profile.loadData();
+        EXPECT_EQ((profile.*read)(), loaded) << name << " " << text;
+    }
+
+    const struct {
+        const char* name;
+        int stored;
+        int loaded;
+    } integers[] = {
+        {"tempHighScore", -5, 0},
+        {"tempHighScore", 0, 0},
+        {"tempHighScore", 987654, 987654},
+    };
+    for (const auto& [name, stored, loaded] : integers) {
+        store().setInteger(name, stored);
+        profile.loadData();
+        EXPECT_EQ(profile.getTempHighestScore(), loaded) << stored;
+    }
+
+    for (const auto& [stored, loaded] : {std::pair{-1, 0}, {22, 0}, {0, 0}, {20, 20}, {21, 21}}) {
+        store().setInteger(key("guideMark"), stored);
+        profile.loadData();
+        EXPECT_EQ(static_cast<int>(profile.getGuideMark()), loaded) << stored;
+    }
+}
+
+TEST_F(Storage, ACountdownOutOfRangeStartsAfresh) {
+    storeText("eneryNum", "5");
+    for (const auto& [stored, loaded] :
+         {std::pair{"-1000000", 600}, {"601", 600}, {"-1", 600}, {"0", 0}, {"600", 600}, {"37", 37}}) {
+        storeText("eneryTimeCountDown", stored);
+        profile.loadData();
+        EXPECT_EQ(profile.getEneryCountTime(), loaded) << stored;
+    }
+    storeText("eneryTimeCountDown", "-1000000");
+    profile.loadData();
+    for (int frame = 0; frame < 300; ++frame) profile.update(1.0f / 60);
+    EXPECT_EQ(profile.getEneryNum(), 5);
+}
+
+TEST_F(Storage, MapEntriesOutOfRangeLoadAsANewProfilesAndTheRestAsTheyWere) {
+    store().setInteger(key("guideMark"), 21);
+    storeText("ownHeros",
+              R"([{"key":1,"value":5},{"key":2,"value":0},{"key":3,"value":-1},{"key":4,"value":1}])");
+    storeText("LevelStars",
+              R"([{"key":1,"value":3},{"key":2,"value":4},{"key":3,"value":-1},{"key":4,"value":0}])");
+    storeText("threeStarRewards", R"([{"key":5,"value":1},{"key":6,"value":2}])");
+    storeText("upgradeData1", R"([{"key":1,"value":5},{"key":2,"value":6},{"key":3,"value":0}])");
+    profile.setCurrHeroId(1);
+    profile.loadData();
+    EXPECT_THAT(profile.ownHeroData(), ElementsAre(Pair(1, 1), Pair(2, 0), Pair(4, 1)));
+    EXPECT_EQ(profile.getLevelStar(1), 3);
+    EXPECT_EQ(profile.getLevelStar(2), 0);
+    EXPECT_EQ(profile.getLevelStar(3), 0);
+    EXPECT_TRUE(profile.isGetLevelStarRewards(5));
+    EXPECT_FALSE(profile.isGetLevelStarRewards(6));
+    EXPECT_EQ(profile.getUserUpgradeLevel(UpgradeType::Plane), 5);
+    EXPECT_EQ(profile.getUserUpgradeLevel(UpgradeType::Shield), 0);
+
+    profile.saveData();
+    EXPECT_EQ(base64_decode(store().getString(key("LevelStars"))),
+              R"([{"key":1,"value":3},{"key":4,"value":0}])");
+}
+
+TEST_F(Storage, DatesThatAreNoDaysLoadAsNone) {
+    store().setInteger(key("guideMark"), 21);
+    for (const auto& [stored, loaded] : {std::pair{"2015-13-7", "0-0-0"},
+                                         {"2015-2-30", "0-0-0"},
+                                         {"2015-0-7", "0-0-0"},
+                                         {"2015-2-29", "2015-2-29"},
+                                         {"0-0-0", "0-0-0"},
+                                         {"2014-10-25", "2014-10-25"}}) {
+        storeText("lastGetAwardDayStr", stored);
+        profile.loadData();
+        profile.saveData();
+        EXPECT_EQ(base64_decode(store().getString(key("lastGetAwardDayStr"))), loaded) << stored;
+    }
+    for (const int firstDay : {-1, 0, 1151301, 1150230, 9900}) {
+        store().setInteger("firstEnterGameDay", firstDay);
+        profile.loadData();
+        EXPECT_FALSE(profile.isTimeToPopEvaluation()) << firstDay;  // Today is the first day.
+    }
+}
+
+TEST(LoadedProfile, EquipmentWithoutARecordLoadsAsANewProfiles) {
+    const tests::Sandbox sandbox;
+    UserData& profile = sandbox.loadVeteran();
+    const auto load = [&](int fighter, int wingman, int weapon) {
+        engine::KeyValueStore& store = engine::KeyValueStore::instance();
+        store.setInteger(tests::ProfileTest::key("currHeroId"), fighter);
+        store.setInteger(tests::ProfileTest::key("currWingmanId"), wingman);
+        store.setInteger(tests::ProfileTest::key("currWeaponId"), weapon);
+        profile.loadData();
+        return std::array{profile.getCurrHeroId(), profile.getCurrWingmanId(), profile.getCurrWeaponId()};
+    };
+    EXPECT_THAT(load(99, 99, 99), ElementsAre(1, 0, 0));
+    EXPECT_THAT(load(0, -1, -4), ElementsAre(1, 0, 0));
+    EXPECT_THAT(load(3, 6, 4), ElementsAre(3, 6, 4));
+    EXPECT_THAT(load(4, 0, 0), ElementsAre(4, 0, 0));
+}
+
+/// Lets no file grow beyond `bytes` while it lives, as a full disk would.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes = 0) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{.rlim_cur = bytes, .rlim_max = limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &limit_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit limit_{};
+};
+
+TEST_F(Storage, APlayerIsToldOncePerRunThatProgressCannotBeSaved) {
+    tests::Stage stage;
+    stage.scene();
+    const std::string notice = "Your progress cannot be saved in\n" + engine::dataDirectory().string();
+    const auto toldNow = [&] {
+        stage.step();
+        return host::Toast::showing() == std::vector{notice};
+    };
+    const auto saveGold = [&](int gold) {
+        profile.setOwnGolds(gold);
+        profile.saveData();
+    };
+    {
+        const FullDisk full;
+        saveGold(100);
+        EXPECT_TRUE(toldNow());
+        stage.wait(5);
+        saveGold(200);
+        EXPECT_FALSE(toldNow());
+    }
+    EXPECT_EQ(tests::Sandbox::savedGold(), -1);
+    saveGold(300);
+    EXPECT_EQ(tests::Sandbox::savedGold(), 300);
+    EXPECT_FALSE(toldNow());
+    {
+        const FullDisk full;
+        saveGold(400);
+        EXPECT_FALSE(toldNow());
+    }
+    EXPECT_EQ(tests::Sandbox::savedGold(), 300);
+}
+
 TEST(SavedProfile, IsReadBackByAnotherProcess) {
     const tests::Sandbox sandbox;
     const auto play = [&] {
@@ -136,15 +308,21 @@ TEST(SavedProfile, IsReadBackByAnotherProcess) {
     EXPECT_EQ(profile.getUsername(), "None");
 }
 
-/// Saves the profile for ever, each time with the next number in entries from first to last.
+/// Stars for a save, which differ from those of the save before: a mix of two saves shows.
+int starsFor(int number) {
+    return 1 + number % 3;
+}
+
+/// Saves the profile for ever, each time with the next number, or stars made from it, in entries from first
+/// to last.
 /// Writes a byte to the pipe for every save that is complete.
 [[noreturn]] void keepSaving(int pipe) {
     UserData& profile = *UserData::getInstance();
     for (int number = profile.getOwnGolds() + 1;; ++number) {
         profile.setOwnGolds(number);
         profile.setTempHighestScore(number);
-        for (int level = 1; level <= UserData::kMaxLevel; ++level) profile.setStar(level, number);
-        profile.setBossStar(1, number);
+        for (int level = 1; level <= UserData::kMaxLevel; ++level) profile.setStar(level, starsFor(number));
+        profile.setBossStar(1, starsFor(number));
         profile.saveData();
         if (write(pipe, "!", 1) != 1) std::_Exit(1);
     }
@@ -173,9 +351,10 @@ TEST_F(Storage, TwoHundredKillsInTheMiddleOfSavingEachLeaveTheLastSaveWhole) {
         profile.loadData();
         const int number = profile.getOwnGolds();
         ASSERT_THAT(number - before, testing::AnyOf(saves, saves + 1)) << "round " << round;
-        const std::array others{profile.getTempHighestScore(), profile.getLevelStar(1),
-                                profile.getLevelStar(UserData::kMaxLevel), profile.getBossLevelStar(1)};
-        ASSERT_THAT(others, testing::Each(number)) << "round " << round;
+        ASSERT_EQ(profile.getTempHighestScore(), number) << "round " << round;
+        const std::array stars{profile.getLevelStar(1), profile.getLevelStar(UserData::kMaxLevel),
+                               profile.getBossLevelStar(1)};
+        ASSERT_THAT(stars, testing::Each(starsFor(number))) << "round " << round;
         ASSERT_EQ(store().size(), 32U) << "round " << round;
     }
 }

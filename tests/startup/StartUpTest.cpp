@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "AppDelegate.h"
 #include "data/DataCenter.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "host/device/Toast.h"
 #include "platform/AndroidInterface.h"
 #include "scene/LogoScene.h"
 #include "scene/SplashScene.h"
@@ -67,6 +71,31 @@ TEST(StartUp, AFileUnderResXComesFirst) {
     setResourceRoot(root.path());
     AppDelegate::prepareResources();
     EXPECT_EQ(readFile("a.txt"), "override");
+}
+
+TEST(StartUp, APlayerIsToldOnceThatTheProfileCouldNotBeReadAndWhereItIsKept) {
+    const Sandbox sandbox;
+    const std::filesystem::path file = dataDirectory() / "store.db";
+    std::ofstream(file) << "the notes of somebody else";
+    tests::Stage stage;
+    launch();
+    const std::string notice =
+        "Your saved progress could not be read. It has been kept as\n" + file.string() + ".unreadable-1";
+    int framesShown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        stage.step();
+        if (host::Toast::showing() == std::vector{notice}) ++framesShown;
+    }
+    EXPECT_GT(framesShown, 60);
+    stage.screenshot("startup-unreadable-profile");
+    std::stringstream kept;
+    kept << std::ifstream(file.string() + ".unreadable-1").rdbuf();
+    EXPECT_EQ(kept.str(), "the notes of somebody else");
+
+    stage.wait(4);
+    UserData::getInstance()->loadData();
+    stage.step();
+    EXPECT_THAT(host::Toast::showing(), testing::IsEmpty());
 }
 
 TEST(StartUp, TheBackgroundHoldsFramesAndMusicAndSavesNothing) {

@@ -39,6 +39,23 @@ std::int64_t dayNumber(const ThreeInt& date) {
     return timegm(&midnight) / kSecondsPerDay;
 }
 
+/// The first day of the game is kept as its calendar key. Earlier versions kept its id, which always ends in
+/// 00 and which several days share.
+bool isKeptAsId(int firstDay) {
+    return firstDay % 100 == 0;
+}
+
+/// The earliest day whose id that is; 0-0-0 if there is none.
+ThreeInt earliestDayWithId(int id) {
+    const int year = id / 10000;
+    const int monthAndDay = id % 10000 / 100;
+    for (int month = 1; month <= 12; ++month) {
+        const ThreeInt date{year, month, monthAndDay - month};
+        if (date.isRealDay()) return date;
+    }
+    return {};
+}
+
 /// The first day of a new streak; the log tells by which rule.
 int startStreak(int rule) {
     logDebug("getDailyDays %d", rule);
@@ -90,9 +107,17 @@ ThreeInt UserData::getLocalToDay() const {
 }
 
 bool UserData::isTimeToPopEvaluation() const {
-    // The first day is kept as an id, and ids do not follow the calendar (31 January has a larger one than
-    // 1 February), so every other day counts as a later one.
-    return !isEvaluated_ && getLocalToDay().id() != firstEnterGameDay_;
+    if (isEvaluated_) return false;
+    const ThreeInt today = getLocalToDay();
+    if (!isKeptAsId(firstEnterGameDay_)) return today.calendarKey() > firstEnterGameDay_;
+    // An id does not say which of its days was the first, so none of them is taken for a later one.
+    return today.id() != firstEnterGameDay_ &&
+           today.calendarKey() > earliestDayWithId(firstEnterGameDay_).calendarKey();
+}
+
+bool UserData::isFirstDayReal(int firstDay) {
+    if (isKeptAsId(firstDay)) return earliestDayWithId(firstDay).isRealDay();
+    return ThreeInt{firstDay / 10000, firstDay % 10000 / 100, firstDay % 100}.isRealDay();
 }
 
 void UserData::giveEvaluationGold() {

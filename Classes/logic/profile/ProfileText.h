@@ -11,7 +11,8 @@ namespace zorvanta {
 
 /// Such as "2015-3-7".
 std::string dateToText(const ThreeInt& date);
-/// A field that a damaged text lacks keeps its value.
+/// A year or a month whose closing '-' is missing keeps its value, and the reading starts again at the
+/// beginning of the text: "2015-3" sets the year to 2015, leaves the month and sets the day to 2015 too.
 void parseDate(ThreeInt& date, const std::string& text);
 /// Such as "2014-10-25-12:30:00". A field without its closing '-' is 0.
 ThreeInt parseServerDate(const std::string& text);
