@@ -106,6 +106,8 @@ private:
     using Handler = void (AndroidInterface::*)(const Response&);
 
     static constexpr const char* kUnknownImei = "111111111111111";
+    /// The rows of the top list that the game asks for, and all that it takes from a reply.
+    static constexpr int kTopListSize = 100;
 
     void send(const Request& request);
     void requestBoard(int board, int pageSize, Handler handler);

@@ -95,16 +95,21 @@ void AndroidInterface::getDateResponse(const Response& response) {
 void AndroidInterface::getTopListResponse(const Response& response) {
     if (!arrived(response) || !topListCallback_) return;
     const ServerReply reply = read(response, "getEndlessTopListResponse");
-    const auto report = [this](const ReplyValue& entry, RankKind kind) {
-        callSlot(topListCallback_, readRow(entry, kind), kind);
-    };
     int sections = 0;
+    // A list longer than the page that was asked for would only hold up the screen that shows it.
+    int rowsLeft = kTopListSize;
     for (const auto& [name, value] : reply.root().members()) {
         if (name == "list") {
-            for (const ReplyValue& entry : value.elements()) report(entry, RankKind::Listed);
+            for (const ReplyValue& entry : value.elements()) {
+                if (rowsLeft == 0) break;
+                --rowsLeft;
+                const RankData row = readRow(entry, RankKind::Listed);
+                // No place on a board comes before the first.
+                if (row.rank >= 1) callSlot(topListCallback_, row, RankKind::Listed);
+            }
             ++sections;
         } else if (name == "mytop") {
-            report(value, RankKind::Own);
+            callSlot(topListCallback_, readRow(value, RankKind::Own), RankKind::Own);
             ++sections;
         }
         if (sections == kTopListSections) return callSlot(topListCallback_, RankData(), RankKind::End);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::chrono::seconds kConnectTimeout(8);
 constexpr const char* kGameId = "1016";
-constexpr int kTopListSize = 100;
 
 constexpr std::string_view kDeviceKey = "imei";
 /// The device id is all that identifies a player to the server, so the log never shows it.

@@ -1,5 +1,6 @@
 #include "host/desktop/Desktop.h"
 
+#include <SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/core/Tasks.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "host/desktop/DataFolder.h"
 #include "host/device/Device.h"
 #include "host/server/LocalServer.h"
 #include "platform/AndroidInterface.h"
@@ -22,6 +24,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTitle = "Zorvanta";
+constexpr const char* kAlreadyRunningTitle = "Zorvanta is already running";
 constexpr float kStageWidth = 480;
 constexpr float kShortestStage = 720;
 constexpr float kTallestStage = 1067;
@@ -40,6 +43,19 @@ void useResources(const std::filesystem::path& folder) {
         throw std::runtime_error("the game's resources are not in " + folder.string() + " (try --resources)");
     }
     setResourceRoot(folder);
+}
+
+/// A copy that is turned away says so in a window too, for a player who started it from a menu sees no
+/// stderr.
+std::unique_ptr<DataFolder> holdDataFolder(const std::filesystem::path& folder) {
+    try {
+        return std::make_unique<DataFolder>(folder);
+    } catch (const FolderInUse&) {
+        const std::string message = "Zorvanta is already running with this data folder:\n" + folder.string() +
+                                    "\n\nClose that copy first, or start this one\nwith another --data-dir.";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kAlreadyRunningTitle, message.c_str(), nullptr);
+        throw;
+    }
 }
 
 /// Points the game at the given host or, without one, at a server that it starts and returns.
@@ -68,6 +84,7 @@ void play(const Options& options) {
     returnLargeBlocksToSystem();
     setLogVerbose(options.verbose);
     useResources(options.resources);
+    const auto folder = holdDataFolder(options.dataDirectory);
 
     startHook();
     Application& application = *Application::current();

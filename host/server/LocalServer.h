@@ -7,11 +7,9 @@
 
 #include "host/server/Leaderboards.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace host {
+
+class DeadlineServer;
 
 /// A game server for one machine: date, notice, control keys and leaderboards. It answers on threads of its
 /// own for as long as it lives.
@@ -30,7 +28,7 @@ public:
 
 private:
     Leaderboards boards_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<DeadlineServer> server_;
     std::future<bool> serving_;
 };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "host/desktop/Desktop.h"
 #include "tests/desktop/VirtualDisplay.h"
 #include "tests/support/Loopback.h"
@@ -9,6 +11,14 @@ namespace {
 using engine::Size;
 using testing::HasSubstr;
 using Words = std::vector<std::string>;
+
+int modeOf(const std::filesystem::path& path) {
+    return static_cast<int>(std::filesystem::status(path).permissions());
+}
+
+void setMode(const std::filesystem::path& path, int mode) {
+    std::filesystem::permissions(path, static_cast<std::filesystem::perms>(mode));
+}
 
 /// The built program, run as a user would run it.
 class Program : public testing::Test {
@@ -50,7 +60,47 @@ TEST_F(Program, ShowsTheGameInAWindowThatClosesCleanlyWithRequestsUnderWay) {
     EXPECT_EQ(game.exitCode(), EXIT_SUCCESS);
     EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(5));
     EXPECT_EQ(game.output(), "");
-    EXPECT_TRUE(std::filesystem::is_directory(home.path() / "zorvanta"));
+    EXPECT_EQ(modeOf(home.path() / "zorvanta"), 0700);
+}
+
+TEST_F(Program, ASecondCopyOnTheSameFolderSaysSoAndWritesNothingThere) {
+    namespace fs = std::filesystem;
+    const fs::path folder = home.path() / "zorvanta";
+    for (const char* name : {"store.db", "notes"}) setMode(home.write(folder / name, ""), 0644);
+    setMode(folder, 0775);
+    const auto listing = [&] {
+        std::map<std::string, std::pair<int, fs::file_time_type>> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            files[entry.path().filename()] = {modeOf(entry.path()), entry.last_write_time()};
+        }
+        return files;
+    };
+
+    VirtualDisplay display;
+    const ScriptedServer silentServer;
+    const Words options = {"--server", ownLoopbackAddress()};
+    Process first = start(options, {"DISPLAY=" + display.name()});
+    ASSERT_TRUE(eventually([&] { return display.findWindow("Zorvanta") && !silentServer.targets().empty(); }))
+        << first.output();
+    EXPECT_EQ(modeOf(folder), 0700);
+    const auto before = listing();
+    for (const auto& [name, file] : before) EXPECT_EQ(file.first, 0600) << name;
+
+    Process second = start(options, {"DISPLAY=" + display.name()});
+    ASSERT_TRUE(eventually([&] { return display.findWindow("Zorvanta is already running"); }))
+        << second.output();
+    EXPECT_TRUE(display.windowShowsAPicture());
+    display.closeWindow();
+    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    EXPECT_EQ(second.output(),
+              "zorvanta: the game is already running with the data folder " + folder.string() + "\n");
+    // Where it cannot show the message, it goes all the same.
+    expectRefusal(options, {}, "already running");
+    EXPECT_EQ(listing(), before);
+
+    ASSERT_TRUE(display.findWindow("Zorvanta"));
+    display.closeWindow();
+    EXPECT_EQ(first.exitCode(), EXIT_SUCCESS);
 }
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {

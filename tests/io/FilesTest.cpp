@@ -63,7 +63,8 @@ TEST_F(Files, TheHookDecodesEveryFileThatHasBytes) {
 }
 
 TEST_F(Files, GzipInflatesAroundTheSizesAtWhichItsBufferGrows) {
-    for (const std::size_t size : {1, 256 * 1024, 256 * 1024 + 1, 1500 * 1024}) {
+    for (const std::size_t size : {std::size_t{1}, std::size_t{256 * 1024}, std::size_t{256 * 1024 + 1},
+                                   std::size_t{1500 * 1024}, kMaxInflatedSize}) {
         std::string content(size, 'z');
         content.back() = '.';
         const std::string packed = gzipped(content);
@@ -80,6 +81,14 @@ TEST_F(Files, CutOrCorruptGzipGivesNothing) {
         const tests::LogWatch log;
         EXPECT_EQ(inflateGzip(bad), std::nullopt);
         EXPECT_THAT(log.lines(), Contains(HasSubstr("corrupt compressed data")));
+    }
+}
+
+TEST_F(Files, GzipThatInflatesPastTheLimitGivesNothing) {
+    for (const std::size_t size : {kMaxInflatedSize + 1, 4 * kMaxInflatedSize}) {
+        const tests::LogWatch log;
+        EXPECT_FALSE(inflateGzip(gzipped(std::string(size, '\0'))).has_value()) << size;
+        EXPECT_THAT(log.lines(), ElementsAre("Cannot inflate: it inflates to more than 32 MiB"));
     }
 }
 

@@ -1,4 +1,9 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "engine/core/WallClock.h"
 #include "engine/io/Files.h"
@@ -12,8 +17,33 @@
 using namespace engine;
 using namespace zorvanta;
 using namespace testing;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 namespace {
+
+/// A connection to the local server on this process's address.
+struct Connection {
+    Connection() {
+        const sockaddr_in address{
+            AF_INET, htons(host::LocalServer::kPort), {inet_addr(tests::ownLoopbackAddress().c_str())}};
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    ~Connection() { close(socket); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// Whether the server hangs up before the deadline.
+    bool isClosedBy(Clock::time_point deadline) const {
+        pollfd entry{.fd = socket, .events = POLLIN, .revents = 0};
+        char byte = 0;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        return poll(&entry, 1, static_cast<int>(std::max(left.count(), 0L))) == 1 &&
+               recv(socket, &byte, 1, 0) == 0;
+    }
+
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+};
 
 /// The game's own client against the local server.
 class EndToEnd : public Test {
@@ -119,6 +149,42 @@ TEST_F(EndToEnd, ATakenPortOrAnOutsideAddressIsRefusedWithOneWarning) {
         EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("cannot listen")));
     }
     EXPECT_EQ(upload(1), "1");
+}
+
+TEST_F(EndToEnd, IdleAndSlowConnectionsAreCutShortAndHoldUpNoRealRequest) {
+    constexpr int kIdle = 60;
+    std::vector<std::unique_ptr<Connection>> idle;
+    // A connection that finds no room to wait in knocks again a second later, and so would a real request.
+    const auto connecting = Clock::now();
+    for (int i = 0; i < kIdle; ++i) idle.push_back(std::make_unique<Connection>());
+    EXPECT_LT(Clock::now() - connecting, 500ms);
+    // Two that send a header line every 200 ms, for as long as the server listens and at most 5 s.
+    std::vector<Clock::duration> slowLasted(2);
+    std::vector<std::jthread> slow;
+    for (Clock::duration& lasted : slowLasted) {
+        slow.emplace_back([&lasted] {
+            const Connection connection;
+            const auto start = Clock::now();
+            std::string line = "GET /api/getNow.jsp HTTP/1.1\r\n";
+            for (int i = 0; i < 25; ++i, line = "X-Slow: yes\r\n") {
+                send(connection.socket, line.data(), line.size(), MSG_NOSIGNAL);
+                if (connection.isClosedBy(Clock::now() + 200ms)) break;
+            }
+            lasted = Clock::now() - start;
+        });
+    }
+    std::this_thread::sleep_for(100ms);
+
+    HttpClient::instance().setReadTimeout(3s);
+    const auto asked = Clock::now();
+    game.getDateRequest(note);
+    EXPECT_FALSE(reply().empty());
+    EXPECT_LT(Clock::now() - asked, 1s);
+
+    const auto cutOff = asked + 1500ms;
+    EXPECT_EQ(std::ranges::count_if(idle, [&](const auto& each) { return each->isClosedBy(cutOff); }), kIdle);
+    slow.clear();
+    for (const Clock::duration lasted : slowLasted) EXPECT_LT(lasted, 1500ms);
 }
 
 TEST(LocalServer, ScoresOutliveARestartAndADamagedFileIsLeftAlone) {

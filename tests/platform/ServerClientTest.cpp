@@ -93,11 +93,11 @@ TEST_F(Client, ReadsOnlyMembersOfTheRightPlaceAndType) {
         {R"({"content":["Hello"]})", nothingUseful},
         {R"({"currtime":5,"currtime":"2-3-4-","currtime":"x"})", {"upload 0", "date 2-3-4-", "rank 0"}},
         {R"({"list":[{"ordernum":1,"username":"A","num":"90 pts"},{"ordernum":"2","username":7,"num":80}]})",
-         {"upload 0", "row1 1,A,90", "row1 0,,0", "rank 0"}},
+         {"upload 0", "row1 1,A,90", "rank 0"}},
         {R"({"mytop":{"ordernum":"12","num":"-3"},"x":0,"list":[{"ordernum":1}],"list":[{"ordernum":2}]})",
          {"upload 0", "row2 12,,-3", "row1 1,,0", "row3 0,,0", "rank 12"}},
         {R"({"list":[{"ordernum":1e99,"num":"99999999999999999999"},3],"mytop":{"ordernum":4}})",
-         {"upload 0", "row1 2147483647,,2147483647", "row1 0,,0", "row2 0,,0", "row3 0,,0", "rank 0"}},
+         {"upload 0", "row1 2147483647,,2147483647", "row2 0,,0", "row3 0,,0", "rank 0"}},
         {R"({"list":"none","mytop":[]})", {"upload 0", "row2 0,,0", "row3 0,,0", "rank 0"}},
         {"", nothingUseful},
         {"<html>Sorry</html>", nothingUseful},
@@ -108,6 +108,16 @@ TEST_F(Client, ReadsOnlyMembersOfTheRightPlaceAndType) {
     };
     for (const auto& [body, expected] : cases) EXPECT_EQ(outcomeOf(body), expected) << body.substr(0, 100);
     EXPECT_EQ(game.getBulletinText(), "Hello %s");
+}
+
+TEST_F(Client, TakesNoMoreRowsThanThePageAskedForAndNoneBeforeTheFirstPlace) {
+    std::string rows;
+    for (int rank = -2; rank < 20'000; ++rank) rows += format(R"({"ordernum":%d,"num":"1"},)", rank);
+    rows.pop_back();
+    Texts expected{"upload 0"};
+    for (int rank = 1; rank <= 97; ++rank) expected.push_back(format("row1 %d,,1", rank));
+    expected.insert(expected.end(), {"row3 0,,0", "rank 0"});
+    EXPECT_EQ(outcomeOf(R"({"list":[)" + rows + R"(],"list":[{"ordernum":500}]})"), expected);
 }
 
 TEST_F(Client, AFailedTransferIsLoggedAndNeverHoldsUpTheCaller) {
