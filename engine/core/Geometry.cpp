@@ -10,6 +10,16 @@ Rect united(const Rect& a, const Rect& b) {
     return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
 }
 
+Rect grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+Rect clipped(const Rect& r, const Rect& bounds) {
+    const float x = std::clamp(r.x, bounds.x, bounds.maxX());
+    const float y = std::clamp(r.y, bounds.y, bounds.maxY());
+    return {x, y, std::clamp(r.maxX(), x, bounds.maxX()) - x, std::clamp(r.maxY(), y, bounds.maxY()) - y};
+}
+
 Transform Transform::of(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{Vec2(scale.x, 0), Vec2(0, scale.y), position}};
     const float cosine = std::cos(toRadians(degrees));

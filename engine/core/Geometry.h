@@ -71,6 +71,10 @@ struct Rect {
 
 /// The smallest rectangle that holds both.
 Rect united(const Rect& a, const Rect& b);
+/// The rectangle with every edge moved out by that much, or in when it is negative.
+Rect grown(const Rect& r, float by);
+/// The part of r inside the bounds; empty, at the nearest edge, when there is none.
+Rect clipped(const Rect& r, const Rect& bounds);
 
 /// An affine map of the plane.
 struct Transform {

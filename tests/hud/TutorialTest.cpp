@@ -45,14 +45,16 @@ TEST(Guider, LetsThroughOnlyTapsInTheHoleOnceTheHandShows) {
     EXPECT_EQ(pupil.endings, 0);
 }
 
-TEST(Guider, DarkensAllButTheHole) {
+TEST(Guider, DarkensAllButTheControl) {
     Pupil pupil;
     pupil.add(ColorLayer::create(kWhite));
     pupil.show(GuideMark::LevelStart);
     pupil.wait(0.6f);
     EXPECT_FALSE(pupil.sees<UIGuidetalk>());
     EXPECT_EQ(pupil.colorAt({190, 30}).r, 255);
-    EXPECT_NEAR(pupil.colorAt({150, 30}).r, 105, 2);
+    // The button is 200 wide, where the hole that takes touches is 126. Its frame lies just outside.
+    EXPECT_EQ(pupil.colorAt({142, 30}).r, 255);
+    EXPECT_NEAR(pupil.colorAt({120, 30}).r, 105, 2);
 }
 
 TEST(Guider, MovesToTheNextScreenAndStartsOver) {
@@ -92,15 +94,56 @@ TEST(Guider, TheStepsWithoutAHoleEndByThemselvesOrOnAnyTap) {
 class GuiderAtHeight : public testing::TestWithParam<float> {};
 INSTANTIATE_TEST_SUITE_P(Phones, GuiderAtHeight, testing::Values(720, 800, 1067));
 
-TEST_P(GuiderAtHeight, KeepsItsBubbleOnTheScreenAndOffTheHole) {
+TEST_P(GuiderAtHeight, KeepsItsBubbleOnTheScreenAndOffTheLitControl) {
     Pupil pupil(GetParam());
     for (int place : {1, 2, 9, 11, 13, 14, 17, 18}) {
         pupil.show(static_cast<GuideMark>(place));
         pupil.wait(2);
         const Rect bubble = pupil.waitFor<UIGuidetalk>().root()->worldBounds();
-        const Rect hole = Guider::getInstance()->getHole();
+        const Rect lit = Guider::getInstance()->getLitArea();
         EXPECT_EQ(united(bubble, visibleRect()), visibleRect()) << place;
-        EXPECT_TRUE(bubble.y >= hole.maxY() || bubble.maxY() <= hole.y) << place;
+        EXPECT_TRUE(bubble.y >= lit.maxY() || bubble.maxY() <= lit.y) << place;
+    }
+}
+
+TEST_P(GuiderAtHeight, LetsTouchesThroughTheLessonsHolesAndNowhereElse) {
+    struct Hole {
+        GuideMark place;
+        Vec2 fromCorner;  ///< The share of the screen's size to the corner it is measured from.
+        Vec2 offset;
+        Size size;
+    };
+    using enum GuideMark;
+    const Hole holes[] = {
+        {MainMenuStart, {0.5f, 0.5f}, {0, 84}, {172, 70}},
+        {ReadyGo, {0.5f, 0}, {0, 50}, {135, 66}},
+        {LevelStart, {0.5f, 0}, {0, 47}, {126, 56}},
+        {UseGuard, {0, 0}, {43, 41}, {64, 64}},
+        {UseNuke, {0, 0}, {43, 139}, {64, 64}},
+        {WinUpgrade, {0.5f, 0}, {0, 138}, {142, 52}},
+        {UpgradePlane, {0.5f, 0}, {0, 52}, {142, 52}},
+        {UpgradeDone, {0, 0}, {33, 33}, {66, 66}},
+        {WinContinue, {0.5f, 0}, {0, 242}, {176, 76}},
+        {ReadyWingman, {1, 0}, {-80, 116}, {115, 64}},
+        {WingmanUnlock, {0.5f, 1}, {91, -228}, {112, 36}},
+        {WingmanClose, {0.5f, 1}, {187, -180}, {48, 48}},
+    };
+    Pupil pupil(GetParam());
+    for (const Hole& expected : holes) {
+        SCOPED_TRACE(static_cast<int>(expected.place));
+        pupil.show(expected.place);
+        pupil.wait(2);
+        const Rect hole =
+            Rect::around(expected.fromCorner * visibleSize().toVec2() + expected.offset, expected.size);
+        const int before = pupil.taps;
+        for (const Vec2 corner : {hole.origin(), Vec2(hole.maxX(), hole.maxY())}) pupil.tap(corner);
+        EXPECT_EQ(pupil.taps, before + 2);
+        for (const Vec2 outside :
+             {Vec2(hole.x - 1, hole.center().y), Vec2(hole.maxX() + 1, hole.center().y),
+              Vec2(hole.center().x, hole.y - 1), Vec2(hole.center().x, hole.maxY() + 1)}) {
+            pupil.tap(outside);
+        }
+        EXPECT_EQ(pupil.taps, before + 2);
     }
 }
 

@@ -15,7 +15,10 @@ struct GuideStep {
         AnyTap,
     };
 
+    /// Where touches reach the control below.
     Rect hole;
+    /// What is left undarkened: the hole, and the whole control under it.
+    Rect lit;
     Vec2 talkPosition{0};  ///< Of the speech bubble's bottom left corner.
     std::string_view tip;  ///< Empty for a step without a bubble.
     Ending ending = Ending::Control;

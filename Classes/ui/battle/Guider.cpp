@@ -29,7 +29,11 @@ constexpr float kHandBeat = 0.25f;
 
 constexpr char kFramePicture[] = "ui/guide-frame.png";
 constexpr Insets kFrameBorders{20, 20, 20, 20};
+/// From the frame's edge to its line, which thus lies just outside the light.
 constexpr float kFrameMargin = 8;
+/// How far the frame may reach past the screen's edge: its corners stay in view, and its line lies over the
+/// light's rim rather than off the screen.
+constexpr float kFrameOverhang = 4;
 
 using Ending = GuideStep::Ending;
 
@@ -37,16 +41,17 @@ Ref<Guider>& instance() {
     return immortal<Ref<Guider>>();
 }
 
-/// The bubble is placed from the middle of the screen, so on a tall one it may come to lie on a hole that is
-/// measured from the top. It then goes to the top edge, over the screen's darkened header, rather than onto
-/// the rows right under the hole; or below the hole when the top edge has no room for it.
+/// The bubble is placed from the middle of the screen, so on a tall one it may come to lie on a lit control
+/// that is measured from the top. It then goes to the top edge, over the screen's darkened header, rather
+/// than onto the rows right under the control; or below the light when the top edge has no room for it.
 Vec2 clearOfHole(const GuideStep& step, float talkHeight) {
     const Vec2 wanted = step.talkPosition;
-    const bool covers = wanted.y < step.hole.maxY() && wanted.y + talkHeight > step.hole.y;
+    const Rect& lit = step.lit;
+    const bool covers = wanted.y < lit.maxY() && wanted.y + talkHeight > lit.y;
     if (step.ending != Ending::Control || !covers) return wanted;
     const float atTop = visibleSize().height - kFrameMargin - talkHeight;
-    if (atTop >= step.hole.maxY() + kFrameMargin) return {wanted.x, atTop};
-    return {wanted.x, step.hole.y - kFrameMargin - talkHeight};
+    if (atTop >= lit.maxY() + kFrameMargin) return {wanted.x, atTop};
+    return {wanted.x, lit.y - kFrameMargin - talkHeight};
 }
 
 }  // namespace
@@ -105,6 +110,10 @@ void Guider::reset() {
     }
 }
 
+Rect Guider::getLitArea() const {
+    return stencil_->worldTransform().bounds(Rect::around(Vec2(0), visibleSize()));
+}
+
 void Guider::changeShowByPlace(Place place) {
     step_ = calculatePositions(place);
     if (step_.tip.empty()) return showClipNode();
@@ -128,13 +137,13 @@ void Guider::afterTalk() {
 }
 
 void Guider::showClipNode() {
-    // The hole begins as large as the screen, so that the dark closes in on the control.
+    // The light begins as large as the screen, so that the dark closes in on the control.
     stencil_->setPosition(visibleCenter());
     stencil_->setScale(1);
     clip_->setVisible(true);
-    const Vec2 shrunk = step_.hole.size().toVec2() / visibleSize().toVec2();
+    const Vec2 shrunk = step_.lit.size().toVec2() / visibleSize().toVec2();
     stencil_->runAction(act::sequence(
-        {act::spawn({act::moveTo(kClosingTime, step_.hole.center()), act::scaleTo(kClosingTime, shrunk)}),
+        {act::spawn({act::moveTo(kClosingTime, step_.lit.center()), act::scaleTo(kClosingTime, shrunk)}),
          act::call([this] {
              showHand();
              enableTouch();
@@ -142,8 +151,9 @@ void Guider::showClipNode() {
 }
 
 void Guider::showHand() {
-    frame_->setContentSize({step_.hole.width + 2 * kFrameMargin, step_.hole.height + 2 * kFrameMargin});
-    frame_->setPosition(step_.hole.center());
+    const Rect box = clipped(grown(step_.lit, kFrameMargin), grown(visibleRect(), kFrameOverhang));
+    frame_->setContentSize(box.size());
+    frame_->setPosition(box.center());
     frame_->setVisible(true);
 
     hand_->setPosition(step_.hole.center() + Vec2(0, kHandLift));

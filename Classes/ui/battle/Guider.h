@@ -12,8 +12,9 @@ namespace zorvanta {
 
 class UIGuidetalk;
 
-/// The tutorial's overlay. It says a line, then darkens and blocks the screen but for a hole over the one
-/// control to press. There is one at most, which each screen takes over from the one before.
+/// The tutorial's overlay. It says a line, then darkens the screen but for the one control to press, and
+/// blocks every touch but those in a hole on that control. There is one at most, which each screen takes over
+/// from the one before.
 class Guider : public Layer {
 public:
     /// A step is known by the mark that it leaves in the profile.
@@ -28,7 +29,10 @@ public:
 
     bool init() override;
 
+    /// Where touches reach the screen below.
     const Rect& getHole() const { return step_.hole; }
+    /// The part of the screen that is not darkened, as the stencil stands now, on the screen.
+    Rect getLitArea() const;
     /// Whether the step has played in and waits for the player.
     bool isTouchEnabled() const { return touchEnabled_; }
 
