@@ -46,6 +46,13 @@ struct Finisher : Player {
         expect([this] { return sees("Button_continue") || sees<RewardLayer>(); }, "the results");
     }
 
+    /// Waits for the lesson to reach that step and ask for a tap, and taps its hole.
+    void tapHole(GuideMark place) {
+        expect([&] { return profile().getGuideMark() == place && Guider::getInstance()->isTouchEnabled(); },
+               "the hand");
+        tap(Guider::getInstance()->getHole().center());
+    }
+
     std::string figureIn(const char* panel, const char* label) {
         return find(panel)->find<Label>(label)->getText();
     }
@@ -183,17 +190,9 @@ TEST(WinScreen, TheTutorialLeadsToTheUpgradeScreenAndBackInPlaceOfTheCards) {
     EXPECT_EQ(player.profile().getGuideMark(), GuideMark::WinUpgrade);
     EXPECT_EQ(player.waitFor<Guider>().getHole(), player.find("Button_upgrade")->worldBounds());
 
-    const auto tapHole = [&](GuideMark place) {
-        player.expect(
-            [&] {
-                return player.profile().getGuideMark() == place && Guider::getInstance()->isTouchEnabled();
-            },
-            "the hand");
-        player.tap(Guider::getInstance()->getHole().center());
-    };
     for (GuideMark place :
          {GuideMark::WinUpgrade, GuideMark::UpgradePlane, GuideMark::UpgradeDone, GuideMark::WinContinue})
-        tapHole(place);
+        player.tapHole(place);
     player.waitFor<LoadScene>();
 }
 
@@ -212,22 +211,14 @@ TEST(WinScreen, TheUpgradeHintGoesWhenTheGoldIsSpent) {
 
 // The lesson's return, too, may leave nothing that the gold can buy.
 TEST(WinScreen, BackFromTheLessonsUpgradeTheHintShowsWhatTheGoldCanStillBuy) {
-    Finisher player(newcomer().atGuideMark(GuideMark::NukeUsed).withGold(100000));
+    Finisher player(newcomer().atGuideMark(GuideMark::NukeUsed));
     player.profile().calculateUpgradeValues();
     player.win(GameMode::Normal, 1);
     player.expect([&] { return player.sees("Image_upgrade"); }, "the upgrade hint");
-    const auto tapHole = [&](GuideMark place) {
-        player.expect(
-            [&] {
-                return player.profile().getGuideMark() == place && Guider::getInstance()->isTouchEnabled();
-            },
-            "the hand");
-        player.tap(Guider::getInstance()->getHole().center());
-    };
-    tapHole(GuideMark::WinUpgrade);
-    tapHole(GuideMark::UpgradePlane);
+    player.tapHole(GuideMark::WinUpgrade);
+    player.tapHole(GuideMark::UpgradePlane);
     player.profile().setOwnGolds(0);
-    tapHole(GuideMark::UpgradeDone);
+    player.tapHole(GuideMark::UpgradeDone);
     player.expect([&] { return player.profile().getGuideMark() == GuideMark::WinContinue; }, "the last step");
     EXPECT_FALSE(player.sees("Image_upgrade"));
 }
