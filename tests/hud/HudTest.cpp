@@ -23,11 +23,23 @@ using testing::HasSubstr;
 
 /// The digits over a button that is cooling down; empty while there are none.
 std::string cooldownOf(const Cockpit& cockpit, const char* icon) {
-    for (const Node* part : cockpit.hud->getChildByName(icon)->getChildren()) {
+    const Vec2 place = cockpit.hud->getChildByName(icon)->getPosition();
+    for (const Node* part : cockpit.hud->getChildren()) {
         const auto* digits = dynamic_cast<const Label*>(part);
-        if (digits && digits->isShown()) return digits->getText();
+        if (digits && digits->isShown() && digits->getPosition() == place) return digits->getText();
     }
     return "";
+}
+
+/// Where among the HUD's children, which are drawn in their order, the first shown one of that kind stands.
+template <class Part>
+std::ptrdiff_t drawnAt(const Cockpit& cockpit) {
+    const auto& parts = cockpit.hud->getChildren();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (dynamic_cast<const Part*>(parts[i].get()) && parts[i]->isShown())
+            return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
 }
 
 TEST(Hud, StartsTheBattleOnceAndAddsTheBonusStagesScoreOnReturn) {
@@ -117,6 +129,21 @@ TEST(Hud, AButtonActsOnPressAndIsReadyAgainAsItsLastDigitShows) {
         cockpit.wait(4.3f);
         EXPECT_EQ(cooldownOf(cockpit, icon), "");
     }
+}
+
+// The buttons of the layout are open frames over their icons; the cool-down darkens the frame as well.
+TEST(Hud, TheCoolDownIsDrawnOverTheLayoutsButtons) {
+    Cockpit cockpit;
+    cockpit.tap("Button_Nuke");
+    cockpit.wait(1.5f);
+    ASSERT_EQ(cooldownOf(cockpit, "hedantubiao"), "4");
+    cockpit.screenshot("hud/cool-down");
+    const auto& parts = cockpit.hud->getChildren();
+    const auto layout = std::ranges::find(parts, static_cast<Node*>(cockpit.hud->root()), &Ref<Node>::get);
+    ASSERT_NE(layout, parts.end());
+    EXPECT_GT(drawnAt<RadialProgress>(cockpit), layout - parts.begin());
+    EXPECT_GT(drawnAt<Label>(cockpit), drawnAt<RadialProgress>(cockpit));
+    EXPECT_LT(cockpit.hud->getChildByName("hedantubiao")->getZOrder(), (*layout)->getZOrder());
 }
 
 TEST(Hud, NothingIsSpentWhileEmptyDeadPausedOrOver) {

@@ -11,20 +11,25 @@ constexpr char kShadePicture[] = "ui/cdBg.png";
 constexpr char kDigitsPicture[] = "ui/cdNum.png";
 constexpr Size kDigitSize{18, 27};
 constexpr char kTickTimer[] = "cool-down";
+/// The shade goes over the layout, which the HUD adds first at the same z-order, and the digits over both.
+constexpr int kShadeZ = 10;
+constexpr int kDigitsZ = 20;
 
 }  // namespace
 
-AbilityButton::AbilityButton(Widget& frame, Label& counter, std::string icon)
-    : frame_(frame), counter_(counter), icon_(std::move(icon)) {}
+AbilityButton::AbilityButton(Widget& frame, Label& counter, std::string icon, Node& hud)
+    : frame_(frame), counter_(counter), hud_(hud), icon_(std::move(icon)) {}
 
 bool AbilityButton::init() {
     setName(icon_);
     setPosition(frame_.getPosition());
     addCenteredFigure(*this, icon_);
     highlight_ = addCenteredFigure(*this, kEmptyHighlight);
-    shade_ = addChild(RadialProgress::create(kShadePicture));
-    digits_ = addChild(Label::atlas("", kDigitsPicture, kDigitSize, '0'));
+    shade_ = hud_.addChild(RadialProgress::create(kShadePicture), kShadeZ);
+    digits_ = hud_.addChild(Label::atlas("", kDigitsPicture, kDigitSize, '0'), kDigitsZ);
     if (!highlight_ || !shade_ || !digits_) return false;
+    shade_->setPosition(getPosition());
+    digits_->setPosition(getPosition());
     shade_->setReversed(true);
     shade_->setVisible(false);
     digits_->setVisible(false);

@@ -12,12 +12,12 @@ class RadialProgress;
 
 namespace zorvanta {
 
-/// What shows through the HUD's N-bomb or shield button: an icon, a glow when none is left, and the
-/// cool-down.
+/// What shows through the HUD's N-bomb or shield button: an icon and a glow when none is left, under the
+/// layout, and the cool-down's shade and digits, over it.
 class AbilityButton : public Node {
 public:
-    /// The frame and the counter belong to the HUD's layout.
-    AbilityButton(Widget& frame, Label& counter, std::string icon);
+    /// The frame and the counter belong to the HUD's layout; the cool-down goes on the HUD itself.
+    AbilityButton(Widget& frame, Label& counter, std::string icon, Node& hud);
     bool init() override;
 
     void setEnabled(bool enabled) { frame_.setEnabled(enabled); }
@@ -37,6 +37,7 @@ private:
 
     Widget& frame_;
     Label& counter_;
+    Node& hud_;
     std::string icon_;
     Armature* highlight_ = nullptr;
     RadialProgress* shade_ = nullptr;

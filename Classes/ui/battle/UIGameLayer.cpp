@@ -54,7 +54,7 @@ AbilityButton* UIGameLayer::addAbility(const char* button, const char* counter, 
     Widget* frame = find(button);
     // It acts as the finger comes down; the cool-down turns away the rest of the touch.
     frame->onTouch([this, use](TouchEvent) { (this->*use)(); });
-    return addChild(make<AbilityButton>(*frame, *find<Label>(counter), icon), kIconZ);
+    return addChild(make<AbilityButton>(*frame, *find<Label>(counter), icon, *this), kIconZ);
 }
 
 void UIGameLayer::addHurtCorners() {
