@@ -44,6 +44,37 @@ TEST(Hero, EachKindFiresTheGunsOfItsLevel) {
     EXPECT_EQ(Hero::createHero(PairInt(10, 1), arena.ourBullets, nullptr).get(), nullptr);
 }
 
+// A record may leave a level without a launcher, or name one that there is not: that level fires nothing,
+// and the others fire as usual.
+TEST(Hero, ALevelWithoutItsGunFiresNothing) {
+    struct Case {
+        int id;
+        std::vector<std::string> levels;
+        size_t errors;
+    };
+    Arena arena({Arena::Records{"Heros", R"(
+        <h id="9" level="1" hp="100" aniName="zhuzhanji1" launcherIds="4:3"/>
+        <h id="10" level="1" hp="100" aniName="zhuzhanji1" launcherIds="4:999:2:1"/>)"}});
+    for (const Case& each : {Case{9, {"4", "3", "", ""}, 0}, Case{10, {"4", "", "2", "1"}, 1}}) {
+        std::vector<std::string> errors;
+        {
+            const LogWatch log;
+            arena.flyHero(each.id);
+            errors = log.errors();
+        }
+        EXPECT_EQ(errors.size(), each.errors);
+        EXPECT_THAT(errors, testing::Each(HasSubstr("launcher 999")));
+        for (size_t level = 0; level < each.levels.size(); ++level) {
+            if (level > 0) arena.hero->addWeaponLevel(1);
+            EXPECT_EQ(gunsOf(*arena.hero), each.levels[level])
+                << "fighter " << each.id << " level " << level + 1;
+            arena.wait(0.5f);
+        }
+        arena.wait(3);
+        EXPECT_EQ(gunsOf(*arena.hero), each.levels[2]) << "after the rage, fighter " << each.id;
+    }
+}
+
 TEST(Hero, OnlyTheFirstFighterRestartsItsGunsWhenItsLevelIsSet) {
     Arena arena({Arena::Records{
         "Launchers", R"(<l id="1" type="1" params="0:1:0:1:0:9" afterWaitTime="900" bulletId="901"/>
@@ -98,6 +129,19 @@ TEST(Hero, TheShieldBlinksForItsLastSecondAndANewOneStartsAfresh) {
     EXPECT_THAT(arena.referee.take(), ElementsAre("guard over"));
     EXPECT_FALSE(hero.getGuarding());
     EXPECT_FALSE(arena.waitUntil([&] { return shield.isVisible(); }, 1));
+}
+
+TEST(Hero, AShieldOfNoTimeEndsOnTheNextFrame) {
+    Arena arena;
+    Hero& hero = arena.flyHero(1);
+    for (const float seconds : {0.0f, -1.0f}) {
+        hero.addGuard(seconds);
+        ASSERT_TRUE(hero.getGuarding());
+        arena.step();
+        EXPECT_FALSE(hero.getGuarding()) << seconds;
+        EXPECT_FALSE(armatureOf(hero, "hudun").isVisible()) << seconds;
+        EXPECT_THAT(arena.referee.take(), ElementsAre("guard over")) << seconds;
+    }
 }
 
 TEST(Hero, ARageOutlastsAHitAndEndsAtLevelThree) {
@@ -184,6 +228,26 @@ TEST(Wingman, FiresFromBothSidesAndAfterARageKeepsItsLevelButNotItsGuns) {
     EXPECT_EQ(wingman.laserMark(), LASER_WINGMAN);
     EXPECT_EQ(arena.flyWingman(5).laserMark(), LASER_WINGMAN5);
     EXPECT_EQ(Wingman::createWingman(PairInt(10, 1), arena.ourBullets).get(), nullptr);
+}
+
+TEST(Wingman, ALevelWithoutItsGunsFiresNothing) {
+    Arena arena({Arena::Records{"Wingmans", R"(<w id="9" level="1" type="1" aniName="liaoji1"
+                                    leftLauncherIds="900:2" rightLauncherIds="900:999:7"/>)"}});
+    std::vector<std::string> errors;
+    {
+        const LogWatch log;
+        arena.flyWingman(9);
+        errors = log.errors();
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("launcher 999")));
+    const std::vector<std::string> levels = {"900 900", "2", "7", ""};
+    for (size_t level = 0; level < levels.size(); ++level) {
+        if (level > 0) arena.wingman->addWeaponLevel(1);
+        EXPECT_EQ(gunsOf(*arena.wingman), levels[level]) << "level " << level + 1;
+        arena.wait(0.5f);
+    }
+    arena.wait(3);
+    EXPECT_EQ(gunsOf(*arena.wingman), levels[2]) << "after the rage";
 }
 
 TEST(Escort, LooksDamagedFromHalfHealthAndDriftsWithItsBody) {

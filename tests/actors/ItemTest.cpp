@@ -67,6 +67,15 @@ TEST(Item, OnlyANearAndLivingFighterAttractsIt) {
     }
 }
 
+// A dead fighter draws nothing new, but what was already on its way still gets there and counts.
+TEST(Item, OneOnItsWayWhenTheFighterDiesIsStillCollected) {
+    Arena arena = itemArena();
+    sendToHero(arena, 200);
+    arena.hero->setAlive(false);
+    ASSERT_TRUE(waitUntilNoneLeft(arena));
+    EXPECT_THAT(arena.referee.take(), ElementsAre("power 1"));
+}
+
 TEST(Item, ItsStepToTheFighterGrowsEachFrameUpToTwentyAndItArrivesWithin22) {
     Arena arena = itemArena();
     Item& far = sendToHero(arena, 500);

@@ -102,6 +102,25 @@ TEST(Weapon, HomingBulletsReachALivingTargetAndForgetADeadOne) {
     }
 }
 
+// A bolt right on its target has no way to it, so it keeps the one it had: it flies on, and off the screen
+// once the target is gone.
+TEST(Weapon, ABoltRightOnItsTargetKeepsItsWay) {
+    Arena arena = weaponArena();
+    for (const auto& [id, way] : {std::pair{kLaserBolt, normalized({-0.2f, 1})}, {kLaserLine, kUp}}) {
+        Enemy& enemy =
+            arena.placeEnemy(arena.hero->getPosition() - Vec2(35, 0));  // Where the left bolt starts.
+        arena.referee.target = &enemy;
+        const WeaponBullet& bolt = firstShot(arena, id);
+        EXPECT_THAT(bolt.getDirection(), IsAt(way)) << id;
+        arena.step();
+        EXPECT_THAT(bolt.getDirection(), IsAt(way)) << id;
+        EXPECT_THAT(bolt.getPosition(), IsAt(enemy.getPosition() + way * 10.0f)) << id;
+        enemy.hurt(100);
+        arena.wait(4);
+        EXPECT_TRUE(arena.weapon->getActiveBullets().empty()) << id;
+    }
+}
+
 TEST(Weapon, ARocketDeploysAndStopsSteeringCloseToItsTarget) {
     Arena arena = weaponArena();
     Enemy& enemy = arena.placeEnemy({160, 500});
