@@ -14,6 +14,7 @@ TEST(Bullet, ChangesItsSpeedEveryFrameOnceFarEnoughAndUpToItsLimit) {
         {0.1f, 2, {100, 110, 121, 133, 146, 160, 176, 193}},
         {-0.25f, 0.5f, {100, 75, 56}},
         {-0.5f, -1, {100, 50, 25, 12, 6, 3, 1, 0}},
+        {49, -1, {100, 5000, 250000, 1000000}},
     };
     Arena arena;
     for (const Case& each : cases) {

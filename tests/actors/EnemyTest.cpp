@@ -101,6 +101,24 @@ TEST(Enemy, TheLaunchersOfASlotTakeTurns) {
     EXPECT_THAT(turns, ElementsAre(kSingleShot, kAimedShot, kThreeShots, kSingleShot, kAimedShot));
 }
 
+TEST(Enemy, ASlotListedTwiceHasOneLauncherFiringAtATime) {
+    Arena arena;
+    WaveData entry = Arena::wave();
+    entry.moveParams[1] = 0;
+    entry.launcherPos = {1, 1};
+    entry.launcherIds = {{kSingleShot}, {kThreeShots}};
+    const Enemy& enemy = *arena.enemies->createEnemy(entry);
+
+    std::vector<int> turns;
+    for (int frame = 0; frame < 100; ++frame) {
+        ASSERT_EQ(enemy.getLaunchers().size(), 1);
+        const int id = enemy.getLaunchers()[0]->getLauncherData().id;
+        if (turns.empty() || turns.back() != id) turns.push_back(id);
+        arena.step();
+    }
+    EXPECT_THAT(turns, ElementsAre(kSingleShot, kThreeShots, kSingleShot));
+}
+
 TEST(Enemy, CollidersThatBox2dWouldRefuseAreSkipped) {
     Arena arena;
     arena.writePlane("odd",

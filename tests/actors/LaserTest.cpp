@@ -1,4 +1,6 @@
 #include "actors/launchers/LaserLauncher.h"
+#include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
 #include "tests/actors/Arena.h"
 
 namespace tests {
@@ -49,6 +51,19 @@ TEST(Laser, OurRaysReachTheRightEdgeButNotTheLeft) {
     }
 }
 
+TEST(Laser, FromPastTheEdgeItPointsAtItReachesNothing) {
+    for (const bool ours : {true, false}) {
+        Arena arena = laserArena();
+        // The muzzle is 50 past the edge, and a plane lies between the two.
+        Enemy& enemy = arena.placeEnemy(ours ? Vec2(240, 825) : Vec2(260, -20), ours ? 0 : kBeam);
+        const std::vector<Launcher*> guns = ours ? arena.flyHero(9).getLaunchers() : enemy.getLaunchers();
+        arena.hero->setPosition(ours ? Vec2(240, 850) : Vec2(240, -25));
+        arena.wait(0.2f);
+        EXPECT_EQ(laserOf(guns).getRayLength(), 0) << ours;
+        EXPECT_THAT(arena.referee.laserHits, IsEmpty()) << ours;
+    }
+}
+
 TEST(Laser, OfTwoEnemiesAsNearOnDifferentRaysTheOlderIsHit) {
     for (const bool leftFirst : {true, false}) {
         Arena arena = laserArena();
@@ -76,6 +91,21 @@ TEST(Laser, OurPulseStrikesOnceAsItsWaitEnds) {
     EXPECT_EQ(arena.referee.laserHits.size(), 1);
     arena.wait(0.3f);
     EXPECT_EQ(arena.referee.laserHits.size(), 2);
+}
+
+TEST(Laser, ItsPictureMayHaveALongName) {
+    const std::string name = "pulse-whose-name-goes-on-well-past-the-rest.png";
+    Arena arena({
+        {"Bullets", format(R"(<b id="950" bulletPicName="%s" collisionSize="16:16"/>)", name.c_str())},
+        {"Launchers", R"(<l id="950" type="4" params="2:0" beforeWaitTime="1000" bulletId="950"/>)"},
+    });
+    arena.sandbox.writeFile("bullets/laserBullets/" + name,
+                            readFile("bullets/laserBullets/pulse-red.png").value());
+    const LogWatch log;
+    const Enemy& enemy = arena.placeEnemy({240, 600}, 950);
+    EXPECT_THAT(log.errors(), IsEmpty());
+    EXPECT_EQ(laserOf(enemy.getLaunchers()).getLaserSprite()->getTexture(),
+              TextureCache::instance().load("bullets/laserBullets/" + name));
 }
 
 TEST(Laser, AnEnemyBeamIsDrawnWhereItHitsAndOnlyWhileItFires) {

@@ -104,6 +104,10 @@ TEST(Launchers, EachKindFiresItsPattern) {
          12,
          {10, 0, 300, 2, 2, 3},
          "0: @0 | 1: 10,0 -10,0 | 2: @0 | 3: 10,0 -10,0 | 4: 20,0 -20,0 | 5: 10,0 -10,0 | 6: @0"},
+        {"a later rhombus of one adds no row",
+         12,
+         {10, 0, 300, 3, 2, 1, 2},
+         "0: @0 | 1: 10,0 -10,0 | 2: @0 | 3: 10,0 -10,0 | 4: @0"},
     };
     Arena arena;
     for (const Case& each : cases) {

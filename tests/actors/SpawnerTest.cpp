@@ -82,11 +82,13 @@ TEST(Spawner, SkipsWhatTheLevelGetsWrong) {
     Arena arena;
     WaveData shortOfParams = spawn(0, true, MoveType::Floating);
     shortOfParams.moveParams.pop_back();
-    play(arena, {{1, {spawn(0, true, MoveType(9)), shortOfParams}}, {4, {spawn(0, false)}}});
+    WaveData withoutPicture = spawn(0, true);
+    withoutPicture.aniName = "nowhere";
+    play(arena, {{1, {spawn(0, true, MoveType(9)), shortOfParams, withoutPicture}}, {4, {spawn(0, false)}}});
     const LogWatch log;
     arena.step(3);
-    EXPECT_THAT(log.errors(),
-                ElementsAre(HasSubstr("kind 9"), HasSubstr("4 move parameters"), HasSubstr("wave 2")));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("kind 9"), HasSubstr("4 move parameters"),
+                                          HasSubstr("nowhere"), HasSubstr("nowhere"), HasSubstr("wave 2")));
     EXPECT_EQ(enemyCount(arena), 1);
     EXPECT_THAT(arena.referee.take(), ElementsAre("win"));
 }
