@@ -3,6 +3,7 @@
 #include "actors/weapons/Weapon.h"
 #include "engine/armature/Armature.h"
 #include "logic/HeroBulletManager.h"
+#include "scene/UpgradeScene1.h"
 #include "tests/hangar/Hangar.h"
 #include "utils/ResourceNames.h"
 
@@ -23,6 +24,25 @@ TEST(HangarPreview, CyclesThroughTheWeaponLevels) {
     EXPECT_EQ(timesHeard(sound::kPickUpPower), 3);
     EXPECT_EQ(timesHeard(sound::kPowerMax), 1);
     EXPECT_FALSE(player.sees<Armature>("baozou2"));
+}
+
+TEST(HangarPreview, AfterARageUpgradeTheWingmanRagesForTheLongerTime) {
+    Player player(veteran().withWingman(1).withUpgrade(UpgradeType::Angry, 1).withGold(100000));
+    const HangarPreview& preview = player.goTo<ReadyScene>().getPreview();
+    const float before = player.profile().angryTime;
+    player.tap("Button_Upgrade");
+    player.waitFor<UpgradeScene1>();
+    player.tap("Button_Rage");
+    player.tap("Button_Upgrade");
+    player.tap("Button_Back");
+    player.waitUntilGone<UpgradeScene1>();
+    const float rage = player.profile().angryTime;
+    ASSERT_GT(rage, before);
+
+    ASSERT_TRUE(player.waitUntil([&] { return preview.getWingman()->getBoosting(); }, 13));
+    const int start = player.frame();
+    ASSERT_TRUE(player.waitUntil([&] { return !preview.getWingman()->getBoosting(); }, rage + 1));
+    EXPECT_NEAR((player.frame() - start) * Stage::kFrame, rage, 0.05);
 }
 
 TEST(HangarPreview, BulletsLeaveFromTheFighter) {
