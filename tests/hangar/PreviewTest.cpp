@@ -53,6 +53,26 @@ TEST(HangarPreview, BulletsLeaveFromTheFighter) {
     EXPECT_LT(glm::distance((*bullets.begin())->worldPosition(), preview.getHero()->worldPosition()), 80);
 }
 
+TEST(HangarPreview, AWeaponShownAgainLeavesTheSalvoItHadInFlightBehind) {
+    Player player(veteran().withWeapon(2));
+    ReadyScene& hangar = player.goTo<ReadyScene>();
+    const HangarPreview& preview = hangar.getPreview();
+    const Vec2 fighter = preview.getHero()->worldPosition();
+    // Shown bullets that are well on their way.
+    const auto farFromTheFighter = [&] {
+        return std::ranges::count_if(player.findAll<WeaponBullet>(), [&](const WeaponBullet* bullet) {
+            return glm::distance(bullet->worldPosition(), fighter) > 150;
+        });
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return farFromTheFighter() > 0; }));
+
+    hangar.armWeapon(1);
+    player.step();
+    hangar.armWeapon(2);
+    player.step();
+    EXPECT_EQ(farFromTheFighter(), 0);
+}
+
 TEST(HangarPreview, ASwitchRunsToItsEndBeforeTheProfileFollows) {
     Player player(veteran().withWingman(1));
     ReadyScene& hangar = player.goTo<ReadyScene>();
