@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "engine/audio/Audio.h"
 #include "tests/actors/Arena.h"
 
@@ -18,6 +22,16 @@ void play(Arena& arena, WaveTable waves) {
 
 std::size_t enemyCount(const Arena& arena) {
     return arena.enemies->getCurrEnemys().size();
+}
+
+/// Line `number` of a source file of the game; empty when there is none.
+std::string sourceLine(const std::string& file, int number) {
+    std::ifstream source(std::filesystem::path(SOURCE_ROOT) / file);
+    std::string line;
+    for (int i = 1; std::getline(source, line); ++i) {
+        if (i == number) return line;
+    }
+    return "";
 }
 
 TEST(Spawner, OnlyMainEnemiesHoldBackTheNextWaveAndTheWin) {
@@ -91,6 +105,25 @@ TEST(Spawner, SkipsWhatTheLevelGetsWrong) {
                                           HasSubstr("nowhere"), HasSubstr("nowhere"), HasSubstr("wave 2")));
     EXPECT_EQ(enemyCount(arena), 1);
     EXPECT_THAT(arena.referee.take(), ElementsAre("win"));
+}
+
+TEST(Spawner, AnEnemyWithoutHealthIsReportedWhereItIsMadeAndComesAllTheSame) {
+    Arena arena;
+    WaveData lifeless = spawn(0, true);
+    lifeless.hp = 0;
+    const LogWatch log;
+    play(arena, {{1, {lifeless}}});
+    arena.step();
+    EXPECT_EQ(enemyCount(arena), 1);
+
+    const std::vector<std::string> errors = log.errors();
+    ASSERT_THAT(errors, ElementsAre("Assert failed: create enemy hp <= 0", testing::_));
+    std::smatch place;
+    ASSERT_TRUE(std::regex_match(errors[1], place, std::regex("(.+) function:(\\w+) line:(\\d+)")))
+        << errors[1];
+    EXPECT_THAT(place.str(1), testing::EndsWith("Classes/logic/EnemyManager.cpp"));
+    EXPECT_EQ(place.str(2), "createEnemy");
+    EXPECT_THAT(sourceLine(place.str(1), std::stoi(place.str(3))), HasSubstr("\"create enemy hp <= 0\""));
 }
 
 TEST(Spawner, TheEndlessModeMovesOnByThreeStagesAndThenRepeatsTheLast) {

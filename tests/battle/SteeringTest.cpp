@@ -58,6 +58,17 @@ TEST(Frame, AHitchHardlyLengthensTheStep) {
     EXPECT_NEAR(arena.battle.hud.getElapsedTime() - before, 0.018f, 0.0005f);
 }
 
+TEST(Frame, AnHourAndAHalfOfFramesStillStepByTheirMean) {
+    Arena arena;
+    // A paused battle counts its frames too, and costs little.
+    arena.game.pauseGame();
+    for (int frame = 0; frame < 90 * 60 * 60; ++frame) Director::instance().step(Stage::kFrame);
+    arena.game.resumeGame();
+    const float before = arena.battle.hud.getElapsedTime();
+    arena.step(60);
+    EXPECT_NEAR(arena.battle.hud.getElapsedTime() - before, 1, 1e-4);
+}
+
 TEST(Frame, UnknownEquipmentFliesFighterOneAlone) {
     Arena arena({}, veteran().with([](UserData& user) {
         user.setCurrHeroId(77);

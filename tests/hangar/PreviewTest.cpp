@@ -3,6 +3,7 @@
 #include "actors/weapons/Weapon.h"
 #include "engine/armature/Armature.h"
 #include "logic/HeroBulletManager.h"
+#include "scene/UpgradeScene1.h"
 #include "tests/hangar/Hangar.h"
 #include "utils/ResourceNames.h"
 
@@ -25,12 +26,51 @@ TEST(HangarPreview, CyclesThroughTheWeaponLevels) {
     EXPECT_FALSE(player.sees<Armature>("baozou2"));
 }
 
+TEST(HangarPreview, AfterARageUpgradeTheWingmanRagesForTheLongerTime) {
+    Player player(veteran().withWingman(1).withUpgrade(UpgradeType::Angry, 1).withGold(100000));
+    const HangarPreview& preview = player.goTo<ReadyScene>().getPreview();
+    const float before = player.profile().angryTime;
+    player.tap("Button_Upgrade");
+    player.waitFor<UpgradeScene1>();
+    player.tap("Button_Rage");
+    player.tap("Button_Upgrade");
+    player.tap("Button_Back");
+    player.waitUntilGone<UpgradeScene1>();
+    const float rage = player.profile().angryTime;
+    ASSERT_GT(rage, before);
+
+    ASSERT_TRUE(player.waitUntil([&] { return preview.getWingman()->getBoosting(); }, 13));
+    const int start = player.frame();
+    ASSERT_TRUE(player.waitUntil([&] { return !preview.getWingman()->getBoosting(); }, rage + 1));
+    EXPECT_NEAR((player.frame() - start) * Stage::kFrame, rage, 0.05);
+}
+
 TEST(HangarPreview, BulletsLeaveFromTheFighter) {
     Player player(veteran(), {.height = 1067});
     const HangarPreview& preview = player.goTo<ReadyScene>().getPreview();
     const auto& bullets = HeroBulletManager::getInstance()->getActiveBullets();
     ASSERT_TRUE(player.waitUntil([&] { return bullets.begin() != bullets.end(); }));
     EXPECT_LT(glm::distance((*bullets.begin())->worldPosition(), preview.getHero()->worldPosition()), 80);
+}
+
+TEST(HangarPreview, AWeaponShownAgainLeavesTheSalvoItHadInFlightBehind) {
+    Player player(veteran().withWeapon(2));
+    ReadyScene& hangar = player.goTo<ReadyScene>();
+    const HangarPreview& preview = hangar.getPreview();
+    const Vec2 fighter = preview.getHero()->worldPosition();
+    // Shown bullets that are well on their way.
+    const auto farFromTheFighter = [&] {
+        return std::ranges::count_if(player.findAll<WeaponBullet>(), [&](const WeaponBullet* bullet) {
+            return glm::distance(bullet->worldPosition(), fighter) > 150;
+        });
+    };
+    ASSERT_TRUE(player.waitUntil([&] { return farFromTheFighter() > 0; }));
+
+    hangar.armWeapon(1);
+    player.step();
+    hangar.armWeapon(2);
+    player.step();
+    EXPECT_EQ(farFromTheFighter(), 0);
 }
 
 TEST(HangarPreview, ASwitchRunsToItsEndBeforeTheProfileFollows) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/armature/Armature.h"
 #include "engine/render/RadialProgress.h"
 #include "engine/render/Sprite.h"
@@ -96,6 +98,16 @@ TEST(Hud, HandsTheResultsToTheProfile) {
     EXPECT_EQ(cockpit.profile().battleScore, 700);
     EXPECT_EQ(cockpit.profile().battleTime, 3.5f);
     EXPECT_EQ(cockpit.profile().battleHpPercent, 33);
+}
+
+TEST(Hud, TheScoreStopsAtTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Cockpit cockpit;
+    cockpit.hud->addScore(kMost - 100);
+    cockpit.hud->addScore(250);
+    EXPECT_EQ(cockpit.read("Label_Score"), std::to_string(kMost));
+    cockpit.hud->calculateScore();
+    EXPECT_EQ(cockpit.profile().battleScore, kMost);
 }
 
 TEST(Hud, AButtonActsOnPressAndIsReadyAgainAsItsLastDigitShows) {
