@@ -25,6 +25,17 @@ struct Calendar : tests::ProfileTest {
     tests::Stage stage;
 };
 
+/// A first start and a later visit, by the wall clock in UTC, and whether the rating prompt is due then.
+struct RatingCase {
+    std::time_t firstStart, later;
+    bool asked;
+};
+
+void inUtc() {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+}
+
 TEST(DateText, MissingPartsOfADate) {
     EXPECT_EQ(parseServerDate("2014-10-25-12:30:00"), (ThreeInt{2014, 10, 25}));
     EXPECT_EQ(parseServerDate("2014-10-25"), (ThreeInt{2014, 10, 0}));
@@ -83,8 +94,7 @@ TEST_F(Calendar, AbsurdDatesStillGiveADayOfTheWeek) {
 }
 
 TEST_F(Calendar, TheRatingIsAskedForOnALaterDayUntilItIsGiven) {
-    setenv("TZ", "UTC0", 1);
-    tzset();
+    inUtc();
     profile.loadData();
     EXPECT_EQ(profile.getLocalToDay(), (ThreeInt{114, 10, 25}));
     EXPECT_FALSE(profile.isTimeToPopEvaluation());
@@ -103,12 +113,8 @@ TEST_F(Calendar, TheRatingIsAskedForOnALaterDayUntilItIsGiven) {
 }
 
 TEST_F(Calendar, TheRatingIsAskedForOnEveryDayAfterTheFirst) {
-    setenv("TZ", "UTC0", 1);
-    tzset();
-    const struct {
-        std::time_t firstStart, later;
-        bool asked;
-    } cases[] = {
+    inUtc();
+    const RatingCase cases[] = {
         {1422705600, 1422792000, true},   // From noon on 31 January to noon on 1 February 2015.
         {1425542400, 1425585600, false},  // 8 and 20 o'clock on 5 March 2015.
     };
@@ -122,12 +128,8 @@ TEST_F(Calendar, TheRatingIsAskedForOnEveryDayAfterTheFirst) {
 }
 
 TEST_F(Calendar, TheRatingIsDueOnADayThatIsLaterByTheCalendar) {
-    setenv("TZ", "UTC0", 1);
-    tzset();
-    const struct {
-        std::time_t firstStart, later;
-        bool asked;
-    } cases[] = {
+    inUtc();
+    const RatingCase cases[] = {
         {1425556800, 1430654400, true},   // Noon on 5 March and on 3 May 2015, two days of one id.
         {1420027200, 1420113600, true},   // 31 December 2014 and 1 January 2015.
         {1422792000, 1422705600, false},  // 1 February 2015, and then the clock is set back by a day.
