@@ -11,7 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFileName = "store.db";
 constexpr const char* kJournalSuffix = "-journal";
 
 std::vector<Database::Row> readEntries(const fs::path& file) {
@@ -30,7 +29,7 @@ fs::path setAside(const fs::path& file) {
     std::string target;
     int number = 0;
     do {
-        target = format("%s.unreadable-%d", file.c_str(), ++number);
+        target = format("%s%s%d", file.c_str(), KeyValueStore::kSetAsideMark, ++number);
     } while (fs::exists(target, error));
 
     fs::rename(file, target, error);

@@ -14,6 +14,11 @@ namespace engine {
 /// warns and carries on in memory. Main thread only.
 class KeyValueStore {
 public:
+    /// The file's name in the data directory.
+    static constexpr const char* kFileName = "store.db";
+    /// Between the file's name and a number in the name of a file that was set aside.
+    static constexpr const char* kSetAsideMark = ".unreadable-";
+
     /// The application's store, opened in the data directory on first use.
     static KeyValueStore& instance();
     /// Where `instance` keeps its entries; empty while there is no data directory.

@@ -48,8 +48,10 @@ void useResources(const std::filesystem::path& folder) {
 /// A copy that is turned away says so in a window too, for a player who started it from a menu sees no
 /// stderr.
 std::unique_ptr<DataFolder> holdDataFolder(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    const bool isTheDefault = std::filesystem::equivalent(folder, defaultDataDirectory(), ignored);
     try {
-        return std::make_unique<DataFolder>(folder);
+        return std::make_unique<DataFolder>(folder, isTheDefault);
     } catch (const FolderInUse&) {
         const std::string message = "Zorvanta is already running with this data folder:\n" + folder.string() +
                                     "\n\nClose that copy first, or start this one\nwith another --data-dir.";

@@ -12,13 +12,6 @@ namespace fs = std::filesystem;
 constexpr int kShortestSide = 120;
 constexpr int kLongestSide = 8192;
 
-fs::path defaultDataDirectory() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "zorvanta";
-    const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) / ".local/share/zorvanta" : fs::path();
-}
-
 fs::path defaultResources() {
     std::error_code ignored;
     return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "Resources";
@@ -55,6 +48,13 @@ void describe(CLI::App& program, Options& options) {
 }
 
 }  // namespace
+
+fs::path defaultDataDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "zorvanta";
+    const char* home = std::getenv("HOME");
+    return home && *home ? fs::path(home) / ".local/share/zorvanta" : fs::path();
+}
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options{.dataDirectory = defaultDataDirectory(), .resources = defaultResources()};

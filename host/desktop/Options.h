@@ -18,6 +18,9 @@ struct Options {
     bool verbose = false;
 };
 
+/// Where progress is kept unless the command line says otherwise; empty where the user has no home.
+std::filesystem::path defaultDataDirectory();
+
 /// Gives nothing when it has answered --help or --version. Throws std::runtime_error for a bad option.
 std::optional<Options> parseOptions(int argc, const char* const* argv);
 

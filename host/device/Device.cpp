@@ -13,7 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kVersionCode = 1;
-constexpr const char* kIdFile = "device-id";
 constexpr std::size_t kIdLength = 32;
 
 std::string randomId() {
@@ -39,7 +38,7 @@ void reportVersion() {
 
 std::string deviceId(const fs::path& folder) {
     if (folder.empty()) return randomId();
-    const fs::path file = folder / kIdFile;
+    const fs::path file = folder / kDeviceIdFile;
     std::string id;
     if (std::ifstream(file) >> id && id.size() == kIdLength) return id;
     id = randomId();

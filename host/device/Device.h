@@ -5,6 +5,9 @@
 
 namespace host {
 
+/// The name of the id's file in the folder.
+inline constexpr const char* kDeviceIdFile = "device-id";
+
 /// Tells the game the project's version, as a phone does at start-up.
 void reportVersion();
 

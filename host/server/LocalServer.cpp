@@ -10,7 +10,6 @@
 namespace host {
 namespace {
 
-constexpr const char* kScoresFile = "scores.db";
 /// A connection that says nothing keeps its worker for half a second (DeadlineServer::kRequestTime), so a
 /// burst of fewer than three times as many of them holds up a real request by a second at most.
 constexpr int kThreadCount = 32;

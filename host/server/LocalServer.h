@@ -17,6 +17,8 @@ class LocalServer {
 public:
     static constexpr const char* kDefaultAddress = "127.0.0.1";
     static constexpr int kPort = 8999;
+    /// The file's name in the folder.
+    static constexpr const char* kScoresFile = "scores.db";
 
     /// Keeps its scores in the folder, or in memory if that is empty. When the address is not a loopback
     /// one, or its port is taken, it warns and serves nothing.

@@ -84,7 +84,7 @@ TEST_F(Program, ASecondCopyOnTheSameFolderSaysSoAndWritesNothingThere) {
         << first.output();
     EXPECT_EQ(modeOf(folder), 0700);
     const auto before = listing();
-    for (const auto& [name, file] : before) EXPECT_EQ(file.first, 0600) << name;
+    for (const auto& [name, file] : before) EXPECT_EQ(file.first, name == "notes" ? 0644 : 0600) << name;
 
     Process second = start(options, {"DISPLAY=" + display.name()});
     ASSERT_TRUE(eventually([&] { return display.findWindow("Zorvanta is already running"); }))
@@ -101,6 +101,28 @@ TEST_F(Program, ASecondCopyOnTheSameFolderSaysSoAndWritesNothingThere) {
     ASSERT_TRUE(display.findWindow("Zorvanta"));
     display.closeWindow();
     EXPECT_EQ(first.exitCode(), EXIT_SUCCESS);
+}
+
+TEST_F(Program, ChangesTheModesOfItsOwnFilesAloneAndOfNoFolderButItsOwn) {
+    namespace fs = std::filesystem;
+    const fs::path documents = home.path() / "documents";
+    const fs::path ownFolder = home.path() / "zorvanta";
+    for (const fs::path& folder : {documents, ownFolder}) {
+        for (const char* name : {"store.db", "letter.txt"}) setMode(home.write(folder / name, ""), 0644);
+        fs::create_directory(folder / "photos");
+        for (const fs::path& shared : {folder, folder / "photos"}) setMode(shared, 0755);
+    }
+    // It stops for want of a display, after it has taken the folder.
+    for (const fs::path& folder : {documents, ownFolder / "."})
+        expectRefusal({"--data-dir", folder}, {}, "no display");
+
+    for (const auto& [folder, mode] : {std::pair(documents, 0755), {ownFolder, 0700}}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(modeOf(folder), mode);
+        EXPECT_EQ(modeOf(folder / "store.db"), 0600);
+        EXPECT_EQ(modeOf(folder / "letter.txt"), 0644);
+        EXPECT_EQ(modeOf(folder / "photos"), 0755);
+    }
 }
 
 TEST_F(Program, SaysInOneLineWhyItCannotStart) {
