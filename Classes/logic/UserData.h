@@ -10,6 +10,7 @@
 #include "data/EquipmentData.h"
 #include "data/LevelData.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Object.h"
 #include "logic/GuideMark.h"
 #include "utils/EncodeValue.h"
 #include "utils/PairInt.h"
@@ -215,6 +216,8 @@ public:
     void setPlaneID(int id) { planeId_ = id; }
 
     bool getGamePause() const { return gamePause_; }
+    /// Whether a message about the profile itself is up, waiting for the player to close it.
+    bool isShowingNotice() const { return static_cast<bool>(noticeShown_); }
     void setGamePause(bool paused) { gamePause_ = paused; }
     int getDiamondSceneScore() const { return diamondSceneScore_; }
     void addDiamondSceneScore(int score) { diamondSceneScore_ = saturatingAdd(diamondSceneScore_, score); }
@@ -248,7 +251,8 @@ private:
     UserData() { initData(); }
     void initData();
 
-    /// Shows a message once a scene stands; see `showNotices`.
+    /// Shows a message in a dialog over every screen once a scene stands, until the player closes it; see
+    /// `showNotices`.
     void tellPlayer(std::string message);
     /// The scheduler calls this in every frame.
     void showNotices();
@@ -314,7 +318,9 @@ private:
     bool notificationState_ = false;
 
     // Not saved.
+    /// The first is showing, or is about to.
     std::vector<std::string> notices_;
+    engine::Weak<const engine::Object> noticeShown_;
     bool toldUnreadable_ = false;
     bool toldSaveFailure_ = false;
     ThreeInt today_;

@@ -31,8 +31,11 @@ public:
     Scene* runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
     bool isChangingScene() const { return !requests_.empty() || transition_; }
 
-    /// A node for the host, drawn over every scene and always on stage. It gets no input.
+    /// A node drawn over every scene and always on stage, for what must outlast scene changes: the host's
+    /// messages, or a dialog that stays until it is answered. Input reaches it before the scene.
     Node& overlay();
+    /// The same, or null while nothing has asked for it.
+    Node* existingOverlay() const { return overlay_.get(); }
     InputDispatcher& input() { return input_; }
 
     /// One frame without its drawing: posted tasks, actions, updates, timers, scene changes, freeing.

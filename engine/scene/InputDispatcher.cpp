@@ -68,7 +68,10 @@ void InputDispatcher::keyReleased(Key key) {
 
 std::vector<Ref<Node>> InputDispatcher::listeners() {
     std::vector<Ref<Node>> found;
-    if (Scene* scene = Director::instance().runningScene()) collectListeners(*scene, found);
+    Director& director = Director::instance();
+    if (Scene* scene = director.runningScene()) collectListeners(*scene, found);
+    // It is drawn over the scene, so it hears first.
+    if (Node* overlay = director.existingOverlay()) collectListeners(*overlay, found);
     std::ranges::reverse(found);
     return found;
 }

@@ -1,7 +1,10 @@
 #include "Arena.h"
 #include "logic/MapLayer.h"
+#include "tests/game-support/FullDisk.h"
 #include "ui/battle/Story.h"
+#include "ui/battle/UIPauseLayer.h"
 #include "ui/battle/UIResurrectionLayer.h"
+#include "ui/dialogs/SavedProgressDialog.h"
 
 namespace tests {
 using namespace zorvanta;
@@ -14,6 +17,28 @@ void resume(Arena& arena) {
 }
 
 }  // namespace
+
+TEST(Pause, AMessageThatTheProgressIsNotKeptPausesTheBattleUnderIt) {
+    Arena arena({.waves = {{.hp = 100'000, .moves = "901:1", .gun = kPulseLaser}}});
+    const int fullHealth = arena.battle.hero.getHp();
+    {
+        const FullDisk full;
+        arena.profile().saveData();
+    }
+    arena.waitFor<SavedProgressDialog>();
+    EXPECT_TRUE(arena.game.getisPause());
+    EXPECT_TRUE(arena.sees<UIPauseLayer>());
+    arena.wait(5);
+    EXPECT_EQ(arena.battle.hero.getHp(), fullHealth);
+    arena.screenshot("battle/saved-progress-notice");
+
+    arena.tap("Button_Ok");
+    arena.waitUntilGone<SavedProgressDialog>();
+    arena.wait(2);
+    EXPECT_TRUE(arena.game.getisPause()) << "the player resumes it";
+    resume(arena);
+    arena.expect([&] { return arena.battle.hero.getHp() < fullHealth; }, "the pulse", 5);
+}
 
 TEST(Pause, HoldsChargesMissilesAndShotsButNotTheBackdropOrTheCoolDowns) {
     Arena arena(

@@ -11,6 +11,7 @@
 #include "ui/dialogs/EvaluationLayer.h"
 #include "ui/dialogs/LuckyLayer.h"
 #include "ui/dialogs/RecommandWingmanLayer.h"
+#include "ui/dialogs/SavedProgressDialog.h"
 #include "ui/dialogs/UIChaozhiLayer.h"
 #include "ui/dialogs/UIContactUsLayer.h"
 #include "ui/dialogs/UINoticeLayer.h"
@@ -56,6 +57,13 @@ const Opening kDialogs[] = {
     {"flying-lesson", [] { return UIFightguide::create(); }},
     {"pick-up-lesson", [] { return UIPropguide::create(); }},
     {"pause", [] { return UIPauseLayer::create(); }},
+    {"saved-progress",
+     [] {
+         return SavedProgressDialog::create(
+             "Your saved progress could not be read. It has been kept as\n"
+             "/home/a-player-with-a-long-name/.local/share/zorvanta/store.db.unreadable-12",
+             nullptr);
+     }},
 };
 
 /// What makes up a dialog's frame: the panels that its layout stands on, and every control that can be seen,

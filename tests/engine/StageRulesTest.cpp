@@ -73,11 +73,13 @@ TEST_F(StageRules, TouchesGoFromTheTopUntilOneIsSwallowed) {
     Node* hidden = stage.add(Node::create(), 9);
     hidden->setVisible(false);
     listen(*hidden->addChild(probe("hidden")), true, true);
+    listen(*director.overlay().addChild(probe("over every scene"), -1), true, false);
     told();
 
     stage.tap({10, 10});
-    EXPECT_THAT(told(), ElementsAre("declines began", "shares began", "swallows began", "shares ended",
-                                    "swallows ended"));
+    EXPECT_THAT(told(),
+                ElementsAre("over every scene began", "declines began", "shares began", "swallows began",
+                            "over every scene ended", "shares ended", "swallows ended"));
 }
 
 TEST_F(StageRules, NoInputArrivesFromTheRequestToTheEndOfTheTransition) {

@@ -12,6 +12,7 @@
 #include "tests/player/Autopilot.h"
 #include "tests/support/LogWatch.h"
 #include "ui/battle/UIGameOverLayer.h"
+#include "ui/dialogs/SavedProgressDialog.h"
 #include "ui/dialogs/UIEndlessLayer.h"
 
 namespace tests {
@@ -110,10 +111,14 @@ TEST_P(EndlessJourney, EndsOnTheGameOverScreenAndLeadsBackToTheLeaderboard) {
 void expectAWarningAndAGame(const Device& device) {
     const LogWatch log;
     Player player(ace().withGold(0), device);
+    // The player is told, once, and plays on.
+    player.tap("Button_Ok");
+    player.waitUntilGone<SavedProgressDialog>();
     launchLevel(player, 3);
     ASSERT_TRUE(Autopilot(player).play().won());
     leaveResults(player);
     player.waitFor<ReadyScene>();
+    EXPECT_FALSE(player.sees<SavedProgressDialog>());
     EXPECT_GT(player.profile().getOwnGolds(), 0);
     EXPECT_EQ(player.savedProfile().gold, -1);
     EXPECT_THAT(log.lines(), Contains(HasSubstr("Cannot save")));

@@ -99,7 +99,9 @@ void Player::tap(std::string_view name) {
 }
 
 void Player::visitShown(const std::function<void(Node&)>& visit) {
-    if (Scene* scene = Director::instance().runningScene()) visitTree(*scene, visit);
+    Director& director = Director::instance();
+    if (Scene* scene = director.runningScene()) visitTree(*scene, visit);
+    if (Node* overlay = director.existingOverlay()) visitTree(*overlay, visit);
 }
 
 bool Player::isSettled() {

@@ -1,11 +1,11 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <thread>
 
 #include "engine/io/Files.h"
-#include "host/device/Toast.h"
+#include "tests/game-support/FullDisk.h"
+#include "tests/game-support/ProfileNotice.h"
 #include "tests/profile/Fixture.h"
 #include "tests/support/Stage.h"
 
@@ -221,51 +221,36 @@ TEST(LoadedProfile, EquipmentWithoutARecordLoadsAsANewProfiles) {
     EXPECT_THAT(load(4, 0, 0), ElementsAre(4, 0, 0));
 }
 
-/// Lets no file grow beyond `bytes` while it lives, as a full disk would.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes = 0) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit full{.rlim_cur = bytes, .rlim_max = limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &limit_); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit limit_{};
-};
-
 TEST_F(Storage, APlayerIsToldOncePerRunThatProgressCannotBeSaved) {
     tests::Stage stage;
     stage.scene();
     const std::string notice = "Your progress cannot be saved in\n" + engine::dataDirectory().string();
-    const auto toldNow = [&] {
+    const auto told = [&] {
         stage.step();
-        return host::Toast::showing() == std::vector{notice};
+        return tests::profileNotice();
     };
     const auto saveGold = [&](int gold) {
         profile.setOwnGolds(gold);
         profile.saveData();
     };
     {
-        const FullDisk full;
+        const tests::FullDisk full;
         saveGold(100);
-        EXPECT_TRUE(toldNow());
-        stage.wait(5);
+        EXPECT_EQ(told(), notice);
+        stage.wait(10);
+        EXPECT_EQ(told(), notice) << "it stays until the player closes it";
+        tests::closeProfileNotice(stage);
         saveGold(200);
-        EXPECT_FALSE(toldNow());
+        EXPECT_EQ(told(), "");
     }
     EXPECT_EQ(tests::Sandbox::savedGold(), -1);
     saveGold(300);
     EXPECT_EQ(tests::Sandbox::savedGold(), 300);
-    EXPECT_FALSE(toldNow());
+    EXPECT_EQ(told(), "");
     {
-        const FullDisk full;
+        const tests::FullDisk full;
         saveGold(400);
-        EXPECT_FALSE(toldNow());
+        EXPECT_EQ(told(), "");
     }
     EXPECT_EQ(tests::Sandbox::savedGold(), 300);
 }

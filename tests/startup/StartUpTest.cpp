@@ -13,6 +13,7 @@
 #include "platform/AndroidInterface.h"
 #include "scene/LogoScene.h"
 #include "scene/SplashScene.h"
+#include "tests/game-support/ProfileNotice.h"
 #include "tests/game-support/Sandbox.h"
 #include "tests/network/TestServer.h"
 #include "tests/support/LogWatch.h"
@@ -81,21 +82,25 @@ TEST(StartUp, APlayerIsToldOnceThatTheProfileCouldNotBeReadAndWhereItIsKept) {
     launch();
     const std::string notice =
         "Your saved progress could not be read. It has been kept as\n" + file.string() + ".unreadable-1";
-    int framesShown = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        stage.step();
-        if (host::Toast::showing() == std::vector{notice}) ++framesShown;
-    }
-    EXPECT_GT(framesShown, 60);
+    stage.wait(0.5f);
+    EXPECT_EQ(tests::profileNotice(), notice);
+    // It stays over the title that follows the logo, and holds it: the title's own touches go nowhere.
+    stage.wait(10);
+    ASSERT_TRUE(isShowing<SplashScene>());
+    EXPECT_EQ(tests::profileNotice(), notice);
     stage.screenshot("startup-unreadable-profile");
+    stage.tap(visibleCenter() + Vec2{0, -330});
+    stage.wait(1);
+    EXPECT_TRUE(isShowing<SplashScene>());
+    EXPECT_THAT(host::Toast::showing(), testing::IsEmpty());
+    tests::closeProfileNotice(stage);
+
     std::stringstream kept;
     kept << std::ifstream(file.string() + ".unreadable-1").rdbuf();
     EXPECT_EQ(kept.str(), "the notes of somebody else");
-
-    stage.wait(4);
     UserData::getInstance()->loadData();
     stage.step();
-    EXPECT_THAT(host::Toast::showing(), testing::IsEmpty());
+    EXPECT_EQ(tests::profileNotice(), "");
 }
 
 TEST(StartUp, TheBackgroundHoldsFramesAndMusicAndSavesNothing) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "logic/UserData.h"
 #include "platform/AndroidInterface.h"
+#include "ui/dialogs/SavedProgressDialog.h"
 #include "utils/Prelude.h"
 
 namespace zorvanta {
@@ -12,12 +13,19 @@ void UserData::tellPlayer(std::string message) {
 }
 
 void UserData::showNotices() {
-    // The profile is loaded while the logo shows, but a message could come before any scene, or while one
-    // gives way to the next. It waits until a scene stands.
-    const Director& director = Director::instance();
-    if (notices_.empty() || !director.runningScene() || director.isChangingScene()) return;
-    for (const std::string& notice : std::exchange(notices_, {})) {
-        AndroidInterface::getInstance()->showToast(notice);
+    // The player learns nowhere else that their progress is lost or not kept, so each message stays until
+    // it is closed, one at a time, over every screen: the overlay outlasts scene changes. The profile is
+    // loaded while the logo shows, but a message could come before any scene, or while one gives way to the
+    // next. It waits until a scene stands.
+    Director& director = Director::instance();
+    if (notices_.empty() || noticeShown_ || !director.runningScene() || director.isChangingScene()) return;
+    const auto closed = [this] { notices_.erase(notices_.begin()); };
+    if (const auto dialog = SavedProgressDialog::create(notices_.front(), closed)) {
+        noticeShown_ = director.overlay().addChild(dialog);
+    } else {
+        // Without its layout, the device's own message says it at least for a moment.
+        AndroidInterface::getInstance()->showToast(notices_.front());
+        closed();
     }
 }
 

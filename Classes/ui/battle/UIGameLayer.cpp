@@ -69,6 +69,12 @@ void UIGameLayer::addHurtCorners() {
     }
 }
 
+void UIGameLayer::Update(float step) {
+    elapsed_ += step;
+    const UserData& user = *UserData::getInstance();
+    if (user.isShowingNotice() && user.isGuideFinished()) pauseBattle();
+}
+
 void UIGameLayer::onEntryFinished() {
     UserData* user = UserData::getInstance();
     if (user->backFromDiamondScene()) {

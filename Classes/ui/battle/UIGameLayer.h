@@ -19,8 +19,9 @@ public:
     /// Must be set before the scene has come in.
     void setHandler(UIGameLayerProtocol* handler) { handler_ = handler; }
 
-    /// Counts the battle's time; not called while it is paused.
-    void Update(float step) { elapsed_ += step; }
+    /// Counts the battle's time; not called while it is paused. A message about the profile blocks the
+    /// screen, so the battle pauses under it as if the player had paused it.
+    void Update(float step);
     float getElapsedTime() const { return elapsed_; }
     void addScore(int points) { raiseScore(points); }
     /// Gold that is picked up pays nothing: a battle's pay comes from its score.
