@@ -20,18 +20,15 @@ std::string nameOf(const std::string& path) {
 }  // namespace
 
 void ArmatureDataManager::load(const std::string& path) {
-    const std::string name = nameOf(path);
-    if (armatures_.contains(name)) return;
-    if (std::optional<Skeleton> skeleton = readSkeleton(path)) add(name, std::move(*skeleton));
+    if (!isSettled(path)) keep(path, readSkeleton(path));
 }
 
 void ArmatureDataManager::loadInBackground(const std::string& path, std::function<void()> done) {
-    const std::string name = nameOf(path);
-    if (armatures_.contains(name)) return runInBackground([] {}, std::move(done));
+    if (isSettled(path)) return runInBackground([] {}, std::move(done));
 
     const auto skeleton = std::make_shared<std::optional<Skeleton>>();
-    const auto finish = [this, name, skeleton, done = std::move(done)] {
-        if (*skeleton) add(name, **skeleton);
+    const auto finish = [this, path, skeleton, done = std::move(done)] {
+        keep(path, std::move(*skeleton));
         if (done) done();
     };
     runInBackground([skeleton, path] { *skeleton = readSkeleton(path); },
@@ -56,8 +53,17 @@ void ArmatureDataManager::remove(const std::string& path) {
     textures.drop(textures.find(std::filesystem::path(path).replace_extension().string() + kOwnSheetEnding));
 }
 
-void ArmatureDataManager::add(const std::string& name, Skeleton skeleton) {
-    if (!armatures_.contains(name)) armatures_.emplace(name, make<ArmatureData>(name, std::move(skeleton)));
+bool ArmatureDataManager::isSettled(const std::string& path) const {
+    return armatures_.contains(nameOf(path)) || failedPaths_.contains(path);
+}
+
+void ArmatureDataManager::keep(const std::string& path, std::optional<Skeleton> skeleton) {
+    const std::string name = nameOf(path);
+    if (!skeleton) {
+        failedPaths_.insert(path);
+    } else if (!armatures_.contains(name)) {
+        armatures_.emplace(name, make<ArmatureData>(name, std::move(*skeleton)));
+    }
 }
 
 }  // namespace engine

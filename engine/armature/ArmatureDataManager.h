@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/armature/ArmatureData.h"
@@ -14,7 +16,8 @@ class ArmatureDataManager {
 public:
     static ArmatureDataManager& instance() { return immortal<ArmatureDataManager>(); }
 
-    /// Reads a file with its pictures, unless it is known. A missing or malformed one logs an error.
+    /// Reads a file with its pictures, unless it is known. A missing or malformed one logs an error, and is
+    /// not read again.
     void load(const std::string& path);
     /// The same on the loader thread. `done` runs exactly once, in a later frame, whatever became of the
     /// file.
@@ -30,9 +33,13 @@ public:
     void remove(const std::string& path);
 
 private:
-    void add(const std::string& name, Skeleton skeleton);
+    /// Whether the file has been read, well or not.
+    bool isSettled(const std::string& path) const;
+    /// Keeps what was read from a file, or remembers that it could not be read.
+    void keep(const std::string& path, std::optional<Skeleton> skeleton);
 
     std::map<std::string, Ref<const ArmatureData>> armatures_;
+    std::set<std::string> failedPaths_;
 };
 
 }  // namespace engine

@@ -94,10 +94,10 @@ std::optional<ParticleStyle> ParticleStyle::read(const std::string& file) {
 }
 
 const ParticleStyle* ParticleStyle::load(const std::string& file) {
-    std::optional<ParticleStyle>& style =
-        immortal<std::map<std::string, std::optional<ParticleStyle>>>()[file];
-    if (!style) style = read(file);
-    return style ? &*style : nullptr;
+    const auto [entry, isNew] =
+        immortal<std::map<std::string, std::optional<ParticleStyle>>>().try_emplace(file);
+    if (isNew) entry->second = read(file);
+    return entry->second ? &*entry->second : nullptr;
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ struct ParticleStyle {
 
     /// Nothing, with an error in the log, when the file is missing or malformed.
     static std::optional<ParticleStyle> read(const std::string& file);
-    /// The same, but each file is read once.
+    /// The same, but each file is read once, also one that fails.
     static const ParticleStyle* load(const std::string& file);
 
     std::string image;

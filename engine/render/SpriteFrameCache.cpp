@@ -19,24 +19,33 @@ void loadTextureInBackground(const std::string& file, std::function<void(bool)> 
 }  // namespace
 
 bool SpriteFrameCache::addSheet(const std::string& file) {
-    if (!sheets_.contains(file)) {
-        auto sheet = readSheet(file);
-        if (!sheet) return false;
-        keep(file, std::move(*sheet));
-    }
-    return TextureCache::instance().load(sheets_.at(file).image) != nullptr;
+    if (failedSheets_.contains(file)) return false;
+    const auto known = sheets_.find(file);
+    const Sheet* sheet = known == sheets_.end() ? keep(file, readSheet(file)) : &known->second;
+    return sheet && TextureCache::instance().load(sheet->image) != nullptr;
 }
 
 void SpriteFrameCache::addSheetInBackground(const std::string& file, std::function<void(bool)> done) {
     if (sheets_.contains(file)) return loadTextureInBackground(sheets_.at(file).image, std::move(done));
 
+    // The frames of one sheet are often asked for together, as an armature's are; they share one read. A
+    // sheet that failed is not read again.
+    auto& requests = waiting_[file];
+    requests.push_back(std::move(done));
+    if (requests.size() > 1) return;
+
     const auto sheet = std::make_shared<std::optional<Sheet>>();
-    runInBackground([file, sheet] { *sheet = readSheet(file); },
-                    [this, file, sheet, done = std::move(done)] {
-                        if (*sheet) {
-                            loadTextureInBackground(keep(file, std::move(**sheet)).image, done);
-                        } else if (done) {
-                            done(false);
+    const bool failed = failedSheets_.contains(file);
+    runInBackground([file, sheet, failed] { *sheet = failed ? std::nullopt : readSheet(file); },
+                    [this, file, sheet] {
+                        const Sheet* kept = keep(file, std::move(*sheet));
+                        const auto waited = waiting_.extract(file);
+                        for (const auto& then : waited.mapped()) {
+                            if (kept) {
+                                loadTextureInBackground(kept->image, then);
+                            } else if (then) {
+                                then(false);
+                            }
                         }
                     });
 }
@@ -113,10 +122,14 @@ std::optional<SpriteFrameCache::Sheet> SpriteFrameCache::readSheet(const std::st
     return sound ? std::optional(std::move(sheet)) : std::nullopt;
 }
 
-SpriteFrameCache::Sheet& SpriteFrameCache::keep(const std::string& file, Sheet sheet) {
-    Sheet& kept = sheets_.emplace(file, std::move(sheet)).first->second;
+const SpriteFrameCache::Sheet* SpriteFrameCache::keep(const std::string& file, std::optional<Sheet> sheet) {
+    if (!sheet) {
+        failedSheets_.insert(file);
+        return nullptr;
+    }
+    Sheet& kept = sheets_.emplace(file, std::move(*sheet)).first->second;
     for (const auto& [name, entry] : kept.entries) sheetOfFrame_.try_emplace(name, &kept);
-    return kept;
+    return &kept;
 }
 
 Ref<SpriteFrame> SpriteFrameCache::frameOf(const Sheet& sheet, Entry& entry) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace engine {
 
 /// Knows the frames of the sprite sheets added so far. It holds no texture: one that was dropped is loaded
-/// again when a frame of it is asked for. Whatever is missing or malformed logs one error and gives null.
+/// again when a frame of it is asked for. Whatever is missing or malformed logs one error and gives null; a
+/// sheet that cannot be read is not read again.
 class SpriteFrameCache {
 public:
     static SpriteFrameCache& instance() { return immortal<SpriteFrameCache>(); }
@@ -46,11 +48,15 @@ private:
 
     /// Touches no cache, so the loader thread may call it.
     static std::optional<Sheet> readSheet(const std::string& file);
-    Sheet& keep(const std::string& file, Sheet sheet);
+    /// Keeps a sheet that was read, or remembers that it could not be; null then.
+    const Sheet* keep(const std::string& file, std::optional<Sheet> sheet);
     static Ref<SpriteFrame> frameOf(const Sheet& sheet, Entry& entry);
 
     std::map<std::string, Sheet> sheets_;
     std::map<std::string, Sheet*, std::less<>> sheetOfFrame_;
+    std::set<std::string> failedSheets_;
+    /// The sheets being read in the background, and the requests that wait for each.
+    std::map<std::string, std::vector<std::function<void(bool)>>> waiting_;
 };
 
 }  // namespace engine

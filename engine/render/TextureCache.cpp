@@ -5,12 +5,12 @@
 namespace engine {
 
 Texture* TextureCache::load(const std::string& file) {
-    Texture* cached = find(file);
-    return cached ? cached : keep(file, Image::load(file));
+    if (Texture* cached = find(file)) return cached;
+    return failed_.contains(file) ? nullptr : keep(file, Image::load(file));
 }
 
 void TextureCache::loadInBackground(const std::string& file, Completion done) {
-    if (const Ref<Texture> cached = find(file)) {
+    if (const Ref<Texture> cached = find(file); cached || failed_.contains(file)) {
         runInBackground([] {},
                         [cached, done = std::move(done)] {
                             if (done) done(cached);
@@ -49,7 +49,10 @@ void TextureCache::drop(const Texture* texture) {
 Texture* TextureCache::keep(const std::string& file, std::optional<Image> image) {
     // A plain load may have overtaken the one in the background.
     if (Texture* cached = find(file)) return cached;
-    if (!image) return nullptr;
+    if (!image) {
+        failed_.insert(file);
+        return nullptr;
+    }
     return textures_[file] = Texture::create(std::move(*image));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 
 namespace engine {
 
-/// The textures of picture files, each loaded once. A missing or malformed file logs an error and gives null.
+/// The textures of picture files, each loaded once. A missing or malformed file logs an error and gives null,
+/// then and for the rest of the run, without being read again.
 class TextureCache {
 public:
     using Completion = std::function<void(Texture*)>;
@@ -32,6 +34,7 @@ private:
     Texture* keep(const std::string& file, std::optional<Image> image);
 
     std::map<std::string, Ref<Texture>> textures_;
+    std::set<std::string> failed_;
     std::map<std::string, std::vector<Completion>> waiting_;
 };
 

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Immortal.h"
@@ -118,24 +119,37 @@ private:
     std::map<std::pair<char32_t, char32_t>, float> kerning_;
 };
 
-}  // namespace
+/// A font is shared for as long as some label uses it; then its picture may be dropped. A file that failed is
+/// not read again.
+struct BitmapFonts {
+    std::map<std::string, std::weak_ptr<BitmapFont>> shared;
+    std::set<std::string> failed;
+};
 
-std::shared_ptr<Font> Font::bitmap(const std::string& file) {
-    // A font is shared for as long as some label uses it; then its picture may be dropped.
-    auto& cached = immortal<std::map<std::string, std::weak_ptr<BitmapFont>>>()[file];
-    if (const auto font = cached.lock()) return font;
-
+std::shared_ptr<BitmapFont> readBitmapFont(const std::string& file) {
     const std::optional<std::string> description = readFile(file);
     if (!description) return nullptr;
     try {
         const auto font = std::make_shared<BitmapFont>(*description);
-        if (!font->loadPage(std::filesystem::path(file).parent_path())) return nullptr;
-        cached = font;
-        return font;
+        return font->loadPage(std::filesystem::path(file).parent_path()) ? font : nullptr;
     } catch (const Malformed& error) {
         logError("%s: %s", file.c_str(), error.what());
         return nullptr;
     }
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::bitmap(const std::string& file) {
+    BitmapFonts& fonts = immortal<BitmapFonts>();
+    if (fonts.failed.contains(file)) return nullptr;
+    std::weak_ptr<BitmapFont>& cached = fonts.shared[file];
+    if (const auto font = cached.lock()) return font;
+
+    const auto font = readBitmapFont(file);
+    if (!font) fonts.failed.insert(file);
+    cached = font;
+    return font;
 }
 
 }  // namespace engine

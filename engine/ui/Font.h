@@ -26,7 +26,7 @@ public:
     // Each gives null, and logs why, when the font cannot be had.
 
     static std::shared_ptr<Font> system(std::string_view face, float size, float outline = 0);
-    /// Reads a BMFont text file whose metrics are in pixels, two to a unit.
+    /// Reads a BMFont text file whose metrics are in pixels, two to a unit. One that fails is not read again.
     static std::shared_ptr<Font> bitmap(const std::string& file);
     /// `spacing` is added to the cell's width between characters.
     static std::shared_ptr<Font> atlas(const std::string& picture, Size cell, char first, float spacing = 0);

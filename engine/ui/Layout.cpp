@@ -17,7 +17,8 @@ namespace {
 
 using Expanded = std::shared_ptr<const rapidjson::Document>;
 
-/// Some layouts are loaded for every enemy or every row of a list, so each is expanded only once.
+/// Some layouts are loaded for every enemy or every row of a list, so each is expanded only once. Null marks
+/// one that failed.
 using LayoutCache = std::map<std::string, Expanded>;
 
 /// The fields that size and place a widget along one axis.
@@ -148,9 +149,9 @@ Ref<Widget> build(const Expanded& layout, const Json& source, Size parent) {
 }
 
 const Expanded& expanded(const std::string& path) {
-    Expanded& layout = immortal<LayoutCache>()[path];
-    if (!layout) layout = expandLayout(path);
-    return layout;
+    const auto [entry, isNew] = immortal<LayoutCache>().try_emplace(path);
+    if (isNew) entry->second = expandLayout(path);
+    return entry->second;
 }
 
 void listPictures(const Json& widget, std::vector<std::string>& pictures) {

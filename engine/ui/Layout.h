@@ -16,7 +16,7 @@ namespace engine {
 
 /// Builds the widgets that a layout file describes (see docs/resources.md). The root stands on its bottom
 /// left corner at (0, 0), and has the visible size unless the file gives it another.
-/// A missing or malformed file logs one error and gives null.
+/// A missing or malformed file logs one error and gives null. One that cannot be read is not read again.
 Ref<Widget> loadLayout(const std::string& path);
 
 /// Layout files are read once and remembered; this has them read again.

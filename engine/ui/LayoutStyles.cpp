@@ -48,9 +48,12 @@ void walk(const Json& value) {
     for (const auto& member : value.members()) walk(member.second);
 }
 
+/// Every layout may import the same files, so each is read once. Null marks one that failed.
 const rapidjson::Document* styleFile(const std::string& path) {
-    auto& file = immortal<std::map<std::string, std::unique_ptr<rapidjson::Document>>>()[path];
-    if (file) return file.get();
+    const auto [entry, isNew] =
+        immortal<std::map<std::string, std::unique_ptr<rapidjson::Document>>>().try_emplace(path);
+    std::unique_ptr<rapidjson::Document>& file = entry->second;
+    if (!isNew) return file.get();
     readJson(path, [&file](const Json& styles) {
         if (!styles.isObject()) styles.fail("should be an object");
         walk(styles);

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ReadWatch.h"
 #include "tests/support/Stage.h"
 
 namespace tests {
@@ -118,6 +119,7 @@ TEST_F(Armatures, BackgroundLoadsCompleteOnceEach) {
 
 TEST_F(Armatures, AMalformedFileGivesOneErrorThatNamesIt) {
     const std::string moving = R"({"bones": [{"name": "a"}], "movements": [{"name": "m", )";
+    int cases = 0;
     for (const std::string& text : {
              std::string(kPlane.substr(0, 200)),
              std::string(100000, '['),
@@ -131,11 +133,30 @@ TEST_F(Armatures, AMalformedFileGivesOneErrorThatNamesIt) {
              moving + R"("duration": 1, "tracks": {"a": {"x": [[1, 0], [0, 1]]}}}]})",
          }) {
         const LogWatch log;
-        folder.write("bad.ExportJson", text);
-        manager.load("bad.ExportJson");
-        EXPECT_FALSE(manager.find("bad"));
-        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("bad.ExportJson"))) << text.substr(0, 200);
+        // A file that fails is not read again, so each case has one of its own.
+        const std::string name = "bad" + std::to_string(++cases);
+        folder.write(name + ".ExportJson", text);
+        manager.load(name + ".ExportJson");
+        EXPECT_FALSE(manager.find(name));
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(name + ".ExportJson"))) << text.substr(0, 200);
     }
+}
+
+TEST_F(Armatures, AFileThatCannotBeReadIsReadAndReportedOnceForTheRun) {
+    folder.write("cut.ExportJson", kPlane.substr(0, 200));
+    const LogWatch log;
+    const ReadWatch reads;
+    int completions = 0;
+    for (int round = 0; round < 2; ++round) {
+        manager.loadInBackground("cut.ExportJson", [&] { ++completions; });
+        stage.step();
+        manager.load("cut.ExportJson");
+        manager.removeUnused();
+    }
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(manager.find("cut"));
+    EXPECT_EQ(reads.timesLookedFor("cut.ExportJson"), 1);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("cut.ExportJson")));
 }
 
 }  // namespace

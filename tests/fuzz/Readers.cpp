@@ -1,12 +1,14 @@
 // A libFuzzer target over everything that reads bytes from outside; `--reader=NAME` chooses which.
 // A reader may refuse its input and log whatever it likes. It may not crash, hang or eat the memory.
 #include <deque>
+#include <filesystem>
 #include <sstream>
 
 #include "data/ResourcesDecode.h"
 #include "data/loaders/Loaders.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/SkeletonReader.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/ParticleSystem.h"
@@ -155,9 +157,14 @@ void readSheet(const std::string& input) {
 }
 
 void readFont(const std::string& input) {
-    const Ref<Label> label = Label::bitmap("Wave 12: Ä?\nAV", asFile("fonts/Input.fnt", input));
+    // A font file that fails is not read again, so each input is a file of its own, gone once it is shown.
+    static int inputs = 0;
+    const std::string file = format("fonts/Input%d.fnt", ++inputs);
+    const std::filesystem::path written = sandbox().writeFile(file, input);
+    const Ref<Label> label = Label::bitmap("Wave 12: Ä?\nAV", file);
     label->setBox({60, 40});
     show(label);
+    std::filesystem::remove(written);
 }
 
 void readParticles(const std::string& input) {

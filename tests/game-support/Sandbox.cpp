@@ -36,8 +36,8 @@ Sandbox::Sandbox(Tables tables) {
     }
 }
 
-void Sandbox::writeFile(const std::string& path, std::string_view content) const {
-    scratch_.write("resources/" + path, content);
+std::filesystem::path Sandbox::writeFile(const std::string& path, std::string_view content) const {
+    return scratch_.write("resources/" + path, content);
 }
 
 void Sandbox::writeTable(const std::string& name, std::string_view records) const {

@@ -25,8 +25,8 @@ public:
 
     explicit Sandbox(Tables tables = Tables::Shipped);
 
-    /// Puts a file ahead of the built resource of that name.
-    void writeFile(const std::string& path, std::string_view content) const;
+    /// Puts a file ahead of the built resource of that name, and returns where it went.
+    std::filesystem::path writeFile(const std::string& path, std::string_view content) const;
     /// The same for a table such as "Bullets" or "levels/Level1", given its record elements.
     void writeTable(const std::string& name, std::string_view records) const;
     /// Adds records to a shipped table.

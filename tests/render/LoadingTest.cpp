@@ -1,14 +1,17 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <functional>
 #include <set>
 
+#include "engine/core/Text.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "tests/render/Pictures.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/ReadWatch.h"
 
 namespace tests {
 namespace {
@@ -105,24 +108,27 @@ TEST_F(Loading, WhatIsMissingGivesNothingAndOneErrorThatNamesIt) {
     EXPECT_FALSE(Sprite::create("art/sheet.plist#pink"));
     EXPECT_FALSE(Sprite::createWithFrameName("mauve"));
     EXPECT_FALSE(Sprite::create("orphan.plist#red"));
-    EXPECT_FALSE(ParticleSystem::create("orphan.plist"));
+    EXPECT_FALSE(ParticleSystem::create("orphan.plist"));  // whose picture is known to be missing by now
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("no.png"), HasSubstr("pink"), HasSubstr("mauve"),
-                                          HasSubstr("gone.png"), HasSubstr("gone.png")));
+                                          HasSubstr("gone.png")));
 }
 
 TEST_F(Loading, ABadPictureGivesOneError) {
     const std::string png = readFile("quarters.png").value();
     // After the signature and the header chunk, an optional chunk that claims more than the file holds.
     const std::string overrunChunk = png.substr(0, 33) + std::string("\0\0\x40\0sRGB\1", 9);
+    int cases = 0;
     for (const std::string& content :
          {std::string(), std::string("text"), png.substr(0, png.size() / 2), overrunChunk,
           jpeg().substr(0, jpeg().size() - 30), pvr(2, 1).substr(0, 30), pvr(3, 1), pvr(0, 1),
           pvr(1u << 31, 1u << 31), std::string("\x1f\x8b junk")}) {
         SCOPED_TRACE(testing::PrintToString(content.substr(0, 40)));
-        files.write("bad.png", content);
+        // A file that fails is not read again, so each case has one of its own.
+        const std::string file = format("bad%d.png", ++cases);
+        files.write(file, content);
         const LogWatch log;
-        EXPECT_FALSE(textures.load("bad.png"));
-        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("bad.png")));
+        EXPECT_FALSE(textures.load(file));
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(file)));
     }
 }
 
@@ -133,6 +139,7 @@ TEST_F(Loading, ABadPropertyListGivesOneError) {
     const auto frame = [&](const std::string& numbers) {
         return with("frames", "<dict><key>a</key><string>" + numbers + "</string></dict>");
     };
+    int cases = 0;  // each has a file of its own, as in the test above
     for (const std::string& content :
          {std::string(), std::string("<plist><dict><key>ima"), std::string("<html/>"), propertyList(""),
           with("rate", ""), with("rate", "<real>-1</real>"), with("rate", "<real>1e99</real>"),
@@ -141,11 +148,53 @@ TEST_F(Loading, ABadPropertyListGivesOneError) {
           with("colors", "<string>red</string>"), with("frames", "<true/>"), frame("0 0 8"),
           frame("0 0 8 8 0 x"), frame("0 0 0 8 0 0")}) {
         SCOPED_TRACE(content);
-        files.write("bad.plist", content);
+        const std::string file = format("bad%d.plist", ++cases);
+        files.write(file, content);
         const LogWatch log;
-        EXPECT_FALSE(frames.addSheet("bad.plist"));
-        EXPECT_FALSE(ParticleSystem::create("bad.plist"));
-        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("bad.plist"), HasSubstr("bad.plist")));
+        EXPECT_FALSE(frames.addSheet(file));
+        EXPECT_FALSE(ParticleSystem::create(file));
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(file), HasSubstr(file)));
+    }
+}
+
+TEST_F(Loading, AFileThatCannotBeLoadedIsReadAndReportedOnceForTheRun) {
+    const std::string broken = "<plist><dict><key>ima";
+    files.write("cut.png", readFile("quarters.png").value().substr(0, 100));
+    files.write("cut.plist", broken);
+    files.write("smoke.plist", broken);
+    struct Row {
+        std::string file;
+        std::function<bool()> create;
+        std::string preloaded;  ///< What is asked for in the background; nothing when empty.
+    };
+    const Row rows[] = {
+        {"cut.png", [] { return Sprite::create("cut.png") != nullptr; }, "cut.png"},
+        {"gone.png", [] { return Sprite::create("gone.png") != nullptr; }, "gone.png"},
+        {"cut.plist", [] { return Sprite::create("cut.plist#red") != nullptr; }, "cut.plist#red"},
+        {"smoke.plist", [] { return ParticleSystem::create("smoke.plist") != nullptr; }, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const LogWatch log;
+        const ReadWatch reads;
+        int answers = 0;
+        const auto answer = [&answers](bool loaded) {
+            EXPECT_FALSE(loaded);
+            ++answers;
+        };
+        // Two requests in one frame share a read; what comes after finds the file known to be bad, also once
+        // the unused textures have been dropped.
+        for (int round = 0; round < 2; ++round) {
+            for (int twice = 0; twice < 2 && !row.preloaded.empty(); ++twice)
+                frames.preload(row.preloaded, answer);
+            stage.step();
+            EXPECT_FALSE(row.create());
+            EXPECT_FALSE(row.create());
+            textures.dropUnused();
+        }
+        EXPECT_EQ(answers, row.preloaded.empty() ? 0 : 4);
+        EXPECT_EQ(reads.timesLookedFor(row.file), 1);
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(row.file)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LayoutFixture.h"
 #include "engine/scene/Screen.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/ReadWatch.h"
 
 namespace {
 using namespace engine;
@@ -100,6 +101,26 @@ TEST_F(Layout, AMalformedFileGivesOneErrorThatNamesIt) {
         const std::string path = write(content);
         EXPECT_EQ(loadLayout(path), nullptr) << reason;
         EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr(reason))));
+    }
+}
+
+TEST_F(Layout, AFileThatCannotBeReadIsReadAndReportedOnceForTheRun) {
+    const std::string cut = write(R"({"children": [{"text": "cut sh)");
+    const std::string styles = write("[]");
+    const std::string font = write("common lineHeight=tall\n", ".fnt");
+    // A bad file, and a layout that uses it; each use gets a layout file of its own.
+    const std::pair<std::string, std::string> rows[] = {
+        {cut, ""},
+        {styles, R"({"import": [")" + styles + R"("]})"},
+        {font, R"({"children": [{"text": "a", "bitmapFont": ")" + font + R"("}]})"},
+    };
+    for (const auto& [file, user] : rows) {
+        SCOPED_TRACE(file);
+        const tests::LogWatch log;
+        const tests::ReadWatch reads;
+        for (int twice = 0; twice < 2; ++twice) loadLayout(user.empty() ? file : write(user));
+        EXPECT_EQ(reads.timesLookedFor(file), 1);
+        EXPECT_THAT(log.errors(), ElementsAre(HasSubstr(file)));
     }
 }
 
